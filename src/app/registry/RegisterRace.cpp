@@ -1,0 +1,11 @@
+#include "app/registry/Floors.h"
+
+#include "engine/assets/Registry.h"
+
+namespace vantrel {
+
+void RegisterRace(Registry& registry) {
+    registry.Add<>();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+namespace vantrel {
+
+/// The platform's list of languages, in its order.
+// clang-format off
+enum class SystemLanguage {
+    Afrikaans, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech, Danish, Dutch, English, Estonian,
+    Faroese, Finnish, French, German, Greek, Hebrew, Hungarian, Icelandic, Indonesian, Italian, Japanese, Korean,
+    Latvian, Lithuanian, Norwegian, Polish, Portuguese, Romanian, Russian, SerboCroatian, Slovak, Slovenian, Spanish,
+    Swedish, Thai, Turkish, Ukrainian, Vietnamese, ChineseSimplified, ChineseTraditional, Unknown
+};
+// clang-format on
+
+/// What the game knows of the process that it runs in. The front end sets it before the first frame.
+namespace Application {
+
+inline constexpr const char* productName = "Vantrel";
+
+/// The folder of the save file, without a trailing "/".
+const std::string& persistentDataPath();
+void setPersistentDataPath(std::string folder);
+
+SystemLanguage systemLanguage();
+/// Takes a locale name such as "ko_KR.UTF-8".
+void SetLocale(const std::string& locale);
+
+/// Asks the front end to end the run after this frame.
+void Quit();
+bool isQuitRequested();
+
+}  // namespace Application
+
+}  // namespace vantrel

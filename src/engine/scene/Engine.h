@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Event.h"
+
+namespace vantrel {
+
+/// Runs frames. A front end feeds `Input`, then calls `Step` once for each picture.
+class Engine {
+public:
+    enum class PauseReason {
+        Background,  ///< the window is minimised or has lost the focus
+        Covered,     ///< a view of the platform, such as an advert, lies over the game
+    };
+
+    /// Runs one frame of `deltaTime` seconds, in the order that docs/architecture.md gives. While the application is
+    /// paused, only input, posted calls, widgets and drawing run.
+    static void Step(float deltaTime);
+
+    /// Runs `call` on the main thread at the start of the next frame. Any thread may post.
+    static void Post(std::function<void()> call);
+
+    /// Raised first in every frame, paused or not, with its length. For input sources and the platform's own views.
+    static Event<float>& frameBegan();
+
+    /// The application is paused while any reason holds; components hear of each change.
+    static void SetPaused(PauseReason reason, bool paused);
+    static bool isPaused();
+
+    /// Tells all components that the application is quitting, then destroys all objects.
+    static void Shutdown();
+};
+
+}  // namespace vantrel

@@ -1,0 +1,11 @@
+#pragma once
+
+// The subcommands of vantrel-dev. Each adds itself with its options and a callback; a callback fails by throwing.
+
+namespace CLI {
+class App;
+}
+
+namespace vantrel {
+
+}  // namespace vantrel
