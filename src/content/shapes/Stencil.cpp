@@ -1,0 +1,107 @@
+#include "content/shapes/Stencil.h"
+
+#include <algorithm>
+
+#include "content/shapes/Curves.h"
+
+namespace vantrel {
+
+namespace {
+
+/// Surfaces a little past the horizon still take paint, so that it wraps over a rounded edge.
+constexpr float HORIZON = -0.25f;
+
+float LeftOf(const Vector2& from, const Vector2& to, const Vector2& point) {
+    return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+}
+
+bool IsConvex(const std::vector<Vector2>& outline) {
+    const std::size_t count = outline.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (LeftOf(outline[i], outline[(i + 1) % count], outline[(i + 2) % count]) < 0) return false;
+    }
+    return true;
+}
+
+Shape::Vertex Mix(Shape::Vertex a, const Shape::Vertex& b, float t) {
+    a.position = glm::mix(a.position, b.position, t);
+    a.normal = glm::normalize(glm::mix(a.normal, b.normal, t));
+    a.color = glm::mix(a.color, b.color, t);
+    return a;
+}
+
+}  // namespace
+
+Stencil::Stencil(View view, const std::vector<Vector2>& outline) : _view(view), _min(outline.at(0)), _max(_min) {
+    std::vector<Vector2> points = outline;
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    if (Curves::SignedArea(points) < 0) std::ranges::reverse(points);
+    for (const Vector2& point : points) {
+        _min = glm::min(_min, point);
+        _max = glm::max(_max, point);
+    }
+    if (IsConvex(points)) {
+        _pieces.push_back(points);
+        return;
+    }
+    for (const auto& [a, b, c] : Curves::Triangulate(points)) _pieces.push_back({points[a], points[b], points[c]});
+}
+
+Shape Stencil::CutFrom(const Shape& surface) const {
+    Shape cut;
+    std::vector<Shape::Vertex> polygon;
+    for (std::size_t i = 0; i < surface.indices.size(); i += 3) {
+        const Shape::Vertex& a = surface.vertices[surface.indices[i]];
+        const Shape::Vertex& b = surface.vertices[surface.indices[i + 1]];
+        const Shape::Vertex& c = surface.vertices[surface.indices[i + 2]];
+        const Vector2 low = glm::min(Project(a.position), glm::min(Project(b.position), Project(c.position)));
+        const Vector2 high = glm::max(Project(a.position), glm::max(Project(b.position), Project(c.position)));
+        const bool apart = low.x > _max.x || low.y > _max.y || high.x < _min.x || high.y < _min.y;
+        if (apart || !Faces((a.normal + b.normal + c.normal) / 3.0f)) continue;
+
+        for (const std::vector<Vector2>& piece : _pieces) {
+            polygon = {a, b, c};
+            for (std::size_t edge = 0; edge < piece.size() && !polygon.empty(); ++edge) {
+                Clip(polygon, piece[edge], piece[(edge + 1) % piece.size()]);
+            }
+            const auto first = static_cast<std::uint32_t>(cut.vertices.size());
+            cut.vertices.insert(cut.vertices.end(), polygon.begin(), polygon.end());
+            for (std::uint32_t k = 2; k < polygon.size(); ++k) cut.AddTriangle(first, first + k - 1, first + k);
+        }
+    }
+    for (Shape::Vertex& vertex : cut.vertices) vertex.uv = (Project(vertex.position) - _min) / (_max - _min);
+    return cut;
+}
+
+Vector2 Stencil::Project(const Vector3& point) const {
+    switch (_view) {
+        case View::Side: return {point.z, point.y};
+        case View::Top: return {point.z, point.x};
+        default: return {point.x, point.y};
+    }
+}
+
+bool Stencil::Faces(const Vector3& normal) const {
+    switch (_view) {
+        case View::Side: return normal.x > HORIZON;
+        case View::Top: return normal.y > HORIZON;
+        case View::Front: return normal.z > HORIZON;
+        default: return -normal.z > HORIZON;
+    }
+}
+
+void Stencil::Clip(std::vector<Shape::Vertex>& polygon, const Vector2& from, const Vector2& to) const {
+    const auto depthOf = [&](const Shape::Vertex& vertex) { return LeftOf(from, to, Project(vertex.position)); };
+    if (std::ranges::all_of(polygon, [&](const Shape::Vertex& vertex) { return depthOf(vertex) >= 0; })) return;
+    std::vector<Shape::Vertex> kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Shape::Vertex& here = polygon[i];
+        const Shape::Vertex& next = polygon[(i + 1) % polygon.size()];
+        const float depth = depthOf(here), nextDepth = depthOf(next);
+        if (depth >= 0) kept.push_back(here);
+        if ((depth >= 0) != (nextDepth >= 0)) kept.push_back(Mix(here, next, depth / (depth - nextDepth)));
+    }
+    polygon = std::move(kept);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,40 @@
+#pragma once
+
+// A flat outline held up to a shape, like a painter's stencil. It cuts out the part of the surface that shows through,
+// with edges as sharp as the outline however coarse the triangles are: stripes, lamps, vents and visors are made so.
+
+#include <vector>
+
+#include "content/shapes/Shape.h"
+
+namespace vantrel {
+
+class Stencil {
+public:
+    /// Where the stencil is seen from, and so what its two coordinates are.
+    enum class View {
+        Side,   ///< from +x: (z, y)
+        Top,    ///< from +y: (z, x)
+        Front,  ///< from +z: (x, y)
+        Back,   ///< from -z: (x, y)
+    };
+
+    /// The outline may be concave, but must not cross itself.
+    Stencil(View view, const std::vector<Vector2>& outline);
+
+    /// The surface within the outline that faces the viewer. Its texture coordinates span the outline's bounds.
+    Shape CutFrom(const Shape& surface) const;
+
+private:
+    Vector2 Project(const Vector3& point) const;
+    bool Faces(const Vector3& normal) const;
+    void Clip(std::vector<Shape::Vertex>& polygon, const Vector2& from, const Vector2& to) const;
+
+    View _view;
+    /// Convex pieces of the outline, each running from +x toward +y.
+    std::vector<std::vector<Vector2>> _pieces;
+    Vector2 _min;
+    Vector2 _max;
+};
+
+}  // namespace vantrel
