@@ -1,0 +1,37 @@
+#pragma once
+
+#include <thread>
+
+#include "foundation/tools/SingletonMonoBehaviour.h"
+
+namespace vantrel {
+
+/// Saves the settings and the game data in one write whenever the application is paused and when it quits, and mutes a
+/// paused application outside a race.
+class GameRealtimeManager : public SingletonMonoBehaviour<GameRealtimeManager> {
+public:
+    static constexpr int GARBAGE_COLLECT_TIME = 5;
+    static constexpr float QUIT_TIME_OUT = 5;  ///< seconds
+
+    std::thread::id mainThread;
+    bool applicationPause = false;
+    bool applicationQuit = false;
+
+    /// Null once the application is quitting.
+    static GameRealtimeManager* instance() { return CachedInstance(); }
+    /// The settings and the game data, in one transaction.
+    static void SaveAll();
+
+    bool currentThreadIsMainThread() const { return std::this_thread::get_id() == mainThread; }
+    /// Ends the application once no leaderboard request is in flight, or after `QUIT_TIME_OUT`.
+    void ApplicationQuit();
+
+private:
+    void Created() override { mainThread = std::this_thread::get_id(); }
+    void ApplicationPaused(bool paused) override;
+    void ApplicationQuitting() override;
+
+    Routine QuitProcess();
+};
+
+}  // namespace vantrel

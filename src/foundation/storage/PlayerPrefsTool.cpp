@@ -1,0 +1,155 @@
+#include "foundation/storage/PlayerPrefsTool.h"
+
+#include <cmath>
+#include <set>
+
+#include "foundation/storage/IntegrityTag.h"
+#include "foundation/storage/InvariantText.h"
+#include "foundation/storage/PlayerPrefs.h"
+
+namespace vantrel {
+namespace {
+
+using Brenth::PlayerPrefs;
+
+constexpr std::string_view INTEGER_WORD = "int";
+constexpr std::string_view FLOAT_WORD = "float";
+constexpr std::string_view STRING_WORD = "string";
+/// A float's tag covers it to one part in this many.
+constexpr float FLOAT_SCALE = 1000;
+
+std::string FullKey(std::string_view key) {
+    return PlayerPrefsTool::category + std::string(key);
+}
+
+std::string CoveredText(float value) {
+    return InvariantText::FromFloat(std::floor(value * FLOAT_SCALE));
+}
+
+void WriteTag(const std::string& fullKey, std::string_view typeWord, std::string_view text) {
+    if (PlayerPrefsTool::encryptionLock <= 0) IntegrityTag::Write(fullKey, typeWord, text);
+}
+
+bool CheckTag(const std::string& fullKey, std::string_view typeWord, std::string_view text) {
+    return PlayerPrefsTool::encryptionLock > 0 || IntegrityTag::Check(fullKey, typeWord, text);
+}
+
+}  // namespace
+
+bool PlayerPrefsTool::GetBool(std::string_view key, bool defaultValue) {
+    return GetInt(key, defaultValue ? 1 : 0) != 0;
+}
+
+int PlayerPrefsTool::GetInt(std::string_view key, int defaultValue) {
+    const std::string fullKey = FullKey(key);
+    const int value = PlayerPrefs::GetInt(fullKey, defaultValue);
+    return CheckTag(fullKey, INTEGER_WORD, std::to_string(value)) ? value : defaultValue;
+}
+
+float PlayerPrefsTool::GetFloat(std::string_view key, float defaultValue) {
+    const std::string fullKey = FullKey(key);
+    const float value = PlayerPrefs::GetFloat(fullKey, defaultValue);
+    return CheckTag(fullKey, FLOAT_WORD, CoveredText(value)) ? value : defaultValue;
+}
+
+std::string PlayerPrefsTool::GetString(std::string_view key, std::string_view defaultValue) {
+    const std::string fullKey = FullKey(key);
+    std::string value = PlayerPrefs::GetString(fullKey, defaultValue);
+    return CheckTag(fullKey, STRING_WORD, value) ? value : std::string(defaultValue);
+}
+
+std::int64_t PlayerPrefsTool::GetLong(std::string_view key, std::int64_t defaultValue) {
+    return InvariantText::ToLong(GetString(key, "")).value_or(defaultValue);
+}
+
+Decimal PlayerPrefsTool::GetDecimal(std::string_view key, Decimal defaultValue) {
+    return Decimal::Parse(GetString(key, "")).value_or(defaultValue);
+}
+
+void PlayerPrefsTool::GetBools(std::string_view key, std::span<bool> values, bool defaultValue) {
+    const std::string text = GetString(key, "");
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = i < text.size() ? text[i] == '1' : defaultValue;
+}
+
+void PlayerPrefsTool::SetBool(std::string_view key, bool value) {
+    SetInt(key, value ? 1 : 0);
+}
+
+void PlayerPrefsTool::SetInt(std::string_view key, int value) {
+    const std::string fullKey = FullKey(key);
+    PlayerPrefs::SetInt(fullKey, value);
+    WriteTag(fullKey, INTEGER_WORD, std::to_string(value));
+}
+
+void PlayerPrefsTool::SetFloat(std::string_view key, float value) {
+    const std::string fullKey = FullKey(key);
+    PlayerPrefs::SetFloat(fullKey, value);
+    WriteTag(fullKey, FLOAT_WORD, CoveredText(value));
+}
+
+void PlayerPrefsTool::SetString(std::string_view key, std::string_view value) {
+    const std::string fullKey = FullKey(key);
+    PlayerPrefs::SetString(fullKey, value);
+    WriteTag(fullKey, STRING_WORD, value);
+}
+
+void PlayerPrefsTool::SetLong(std::string_view key, std::int64_t value) {
+    SetString(key, std::to_string(value));
+}
+
+void PlayerPrefsTool::SetDecimal(std::string_view key, Decimal value) {
+    SetString(key, value.ToString());
+}
+
+void PlayerPrefsTool::SetBools(std::string_view key, std::span<const bool> values) {
+    std::string text;
+    for (const bool value : values) text += value ? '1' : '0';
+    SetString(key, text);
+}
+
+bool PlayerPrefsTool::HasKey(std::string_view key) {
+    return PlayerPrefs::HasKey(FullKey(key));
+}
+
+void PlayerPrefsTool::DeleteKey(std::string_view key) {
+    const std::string fullKey = FullKey(key);
+    PlayerPrefs::DeleteKey(fullKey);
+    if (encryptionLock <= 0) IntegrityTag::Delete(fullKey);
+}
+
+void PlayerPrefsTool::DeleteAll() {
+    PlayerPrefs::DeleteAll();
+}
+
+void PlayerPrefsTool::Save() {
+    if (_saveLock == 0) PlayerPrefs::Save();
+}
+
+void PlayerPrefsTool::Save(const std::function<bool()>& saveFunction) {
+    const Raised inTransaction(_saveLock);
+    if (saveFunction() && _saveLock == 1) PlayerPrefs::Save();
+}
+
+PlayerPrefsTool::Group::Group(std::string_view key) : _outer(category), _prefix(FullKey(key) + ".") {
+    category = _prefix;
+}
+
+PlayerPrefsTool::Group::~Group() {
+    category = std::move(_outer);
+}
+
+std::vector<int> PlayerPrefsTool::Group::StoredIndexes() const {
+    const int count = GetInt("Count", 0);
+    std::set<int> indexes;
+    for (const std::string_view key : PlayerPrefs::table().KeysUnder(_prefix)) {
+        const int index = InvariantText::ToInt(key.substr(0, key.find('.'))).value_or(-1);
+        if (index >= 0 && index < count) indexes.insert(index);
+    }
+    return {indexes.begin(), indexes.end()};
+}
+
+void PlayerPrefsTool::Group::Enter(int index, std::string_view suffix) const {
+    category = _prefix + std::to_string(index) + std::string(suffix);
+}
+
+}  // namespace vantrel
