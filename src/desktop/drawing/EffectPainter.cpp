@@ -1,0 +1,133 @@
+#include "desktop/drawing/EffectPainter.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantrel {
+namespace {
+
+constexpr int REDUCTION = 4;
+constexpr float BLOOM_RADIUS = 0.012f;
+constexpr float BLUR_PASS_RADIUS = 1.7f;  ///< Pixels that one pass spreads over, with steps of one pixel.
+constexpr float WIDEST_BLUR_STEP = 1.4f;  ///< Pixels; wider steps show as bands.
+constexpr int MOST_BLUR_PASSES = 6;
+
+constexpr const char* REDUCE = R"(
+uniform sampler2D uSource;
+uniform vec2 uStep;
+uniform float uThreshold;
+in vec2 vUv;
+out vec4 oColor;
+void main() {
+    vec2 across = vec2(uStep.x, -uStep.y);
+    vec4 color = 0.25 * (texture(uSource, vUv + uStep) + texture(uSource, vUv - uStep) +
+                         texture(uSource, vUv + across) + texture(uSource, vUv - across));
+    float brightness = mix(dot(color.rgb, vec3(0.3, 0.55, 0.15)), max(color.r, max(color.g, color.b)), 0.5);
+    float kept = uThreshold > 0.0 ? clamp((brightness - uThreshold) / (1.001 - uThreshold), 0.0, 1.0) : 1.0;
+    oColor = color * kept;
+}
+)";
+
+// Nine taps of a bell curve, read as five by landing between pixels.
+constexpr const char* BLUR = R"(
+uniform sampler2D uSource;
+uniform vec2 uStep;
+in vec2 vUv;
+out vec4 oColor;
+void main() {
+    oColor = 0.227 * texture(uSource, vUv) +
+             0.3162 * (texture(uSource, vUv + uStep * 1.385) + texture(uSource, vUv - uStep * 1.385)) +
+             0.0703 * (texture(uSource, vUv + uStep * 3.231) + texture(uSource, vUv - uStep * 3.231));
+}
+)";
+
+constexpr const char* COPY = R"(
+uniform sampler2D uSource;
+in vec2 vUv;
+out vec4 oColor;
+void main() { oColor = texture(uSource, vUv); }
+)";
+
+// The glow fills the room that is left below white, so bright things keep their shape.
+constexpr const char* ADD_GLOW = R"(
+uniform sampler2D uSource, uGlow;
+uniform float uIntensity;
+in vec2 vUv;
+out vec4 oColor;
+void main() {
+    vec4 color = texture(uSource, vUv);
+    oColor = vec4(color.rgb + (1.0 - color.rgb) * texture(uGlow, vUv).rgb * uIntensity, color.a);
+}
+)";
+
+Vector2 PixelSize(const RenderTarget& target) {
+    return 1.0f / Vector2(target.width(), target.height());
+}
+
+}  // namespace
+
+EffectPainter::EffectPainter()
+    : _reduce(COVERING_VERTEX_SHADER, REDUCE),
+      _blur(COVERING_VERTEX_SHADER, BLUR),
+      _copy(COVERING_VERTEX_SHADER, COPY),
+      _addGlow(COVERING_VERTEX_SHADER, ADD_GLOW) {}
+
+void EffectPainter::Apply(const ViewPlan& view, const RenderTarget& source, const Canvas& target,
+                          const PixelRect& pictureSize) {
+    const int width = pictureSize.width / REDUCTION;
+    const int height = pictureSize.height / REDUCTION;
+    glDisable(GL_DEPTH_TEST);
+
+    if (view.blur > 0) {
+        Reduce(source, _blurred.Resize(width, height), 0);
+        BlurInPlace(_blurred, view.blur);
+    }
+    if (view.bloom) {
+        Reduce(source, _glow.Resize(width, height), view.bloom->threshold);
+        BlurInPlace(_glow, std::max(BLOOM_RADIUS, view.blur));
+        _glow.BindTexture(1);
+        _addGlow.Use();
+        _addGlow.SetSampler("uGlow", 1);
+        _addGlow.Set("uIntensity", view.bloom->intensity);
+    } else {
+        _copy.Use();
+    }
+    (view.blur > 0 ? _blurred : source).BindTexture(0);
+    target.Bind();
+    DrawCoveringTriangle();
+}
+
+void EffectPainter::Reduce(const RenderTarget& source, const RenderTarget& reduced, float threshold) {
+    reduced.canvas().Bind();
+    source.BindTexture(0);
+    _reduce.Use();
+    _reduce.Set("uStep", PixelSize(reduced) * 0.25f);
+    _reduce.Set("uThreshold", threshold);
+    DrawCoveringTriangle();
+}
+
+void EffectPainter::BlurInPlace(const RenderTarget& reduced, float radius) {
+    // The squares of the passes' radii add up.
+    const float spread = radius * static_cast<float>(reduced.height()) / BLUR_PASS_RADIUS;
+    const float passesNeeded = std::ceil(spread * spread / (WIDEST_BLUR_STEP * WIDEST_BLUR_STEP));
+    const int passes = std::clamp(static_cast<int>(passesNeeded), 1, MOST_BLUR_PASSES);
+    const Vector2 step = PixelSize(reduced) * spread / std::sqrt(static_cast<float>(passes));
+
+    _scratch.Resize(reduced.width(), reduced.height());
+    _blur.Use();
+    for (int pass = 0; pass < passes; ++pass) {
+        BlurPass(reduced, _scratch, {step.x, 0});
+        BlurPass(_scratch, reduced, {0, step.y});
+    }
+}
+
+void EffectPainter::BlurPass(const RenderTarget& source, const RenderTarget& target, const Vector2& step) {
+    target.canvas().Bind();
+    source.BindTexture(0);
+    _blur.Set("uStep", step);
+    DrawCoveringTriangle();
+}
+
+}  // namespace vantrel

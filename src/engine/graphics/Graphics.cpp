@@ -1,0 +1,71 @@
+#include "engine/graphics/Graphics.h"
+
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/Overlay.h"
+#include "engine/graphics/RenderSettings.h"
+#include "engine/graphics/ViewPlanner.h"
+#include "engine/host/DrawingDevice.h"
+#include "engine/host/Host.h"
+#include "engine/host/Screen.h"
+#include "engine/scene/Time.h"
+
+namespace vantrel::Graphics {
+namespace {
+
+FramePlan EmptyScenePlan(int width, int height) {
+    return {.width = width,
+            .height = height,
+            .quality = QualitySettings::drawQuality(),
+            .atmosphere = RenderSettings::atmosphere(),
+            .lights = Light::Brightest(),
+            .time = static_cast<float>(Time::time())};
+}
+
+}  // namespace
+
+bool hasDevice() {
+    return Host::Find<DrawingDevice>() != nullptr;
+}
+
+float pixelScale() {
+    const DrawingDevice* device = Host::Find<DrawingDevice>();
+    return device ? device->DisplayScale(Screen::width(), Screen::height()) : 1;
+}
+
+FramePlan PlanFrame() {
+    FramePlan plan = EmptyScenePlan(Screen::width(), Screen::height());
+    for (const Camera* camera : Camera::all()) {
+        if (camera->rect.width > 0 && camera->rect.height > 0) {
+            plan.views.push_back(PlanCameraView(*camera, camera->aspect()));
+        }
+    }
+    if (std::optional<ViewPlan> overlay = Overlay::PlanView()) plan.views.push_back(std::move(*overlay));
+    return plan;
+}
+
+void DrawFrame() {
+    DrawingDevice* device = Host::Find<DrawingDevice>();
+    if (device && device->hasDisplay()) device->Present(PlanFrame());
+}
+
+Image DrawImage(const FramePlan& plan) {
+    DrawingDevice* device = Host::Find<DrawingDevice>();
+    if (device && plan.width > 0 && plan.height > 0) return device->DrawImage(plan);
+    return Image(plan.width, plan.height, plan.transparentBackground ? Pixel() : Pixel{0, 0, 0, 255});
+}
+
+Image CaptureScreen() {
+    return DrawImage(PlanFrame());
+}
+
+Image DrawCamera(const Camera& camera, int width, int height) {
+    if (width <= 0 || height <= 0) return {};
+    FramePlan plan = EmptyScenePlan(width, height);
+    plan.transparentBackground = camera.clearFlags == ClearFlags::SolidColor && camera.backgroundColor.a < 1;
+    plan.views.push_back(PlanCameraView(camera, static_cast<float>(width) / static_cast<float>(height)));
+    plan.views.back().viewport = {0, 0, 1, 1};
+    return DrawImage(plan);
+}
+
+}  // namespace vantrel::Graphics
