@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <string>
 
 #include "engine/math/Math.h"
 #include "engine/scene/GameObject.h"
+#include "support/AllocationCount.h"
 
 namespace vantrel {
 
@@ -32,9 +32,6 @@ protected:
 private:
     int _spawnCount = 0;
 };
-
-/// How often this thread has called `operator new`.
-std::size_t AllocationCount();
 
 testing::AssertionResult IsNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f);
 

@@ -11,6 +11,7 @@ class Component;
 class GameObject;
 class Node;
 class Remap;
+struct ComponentType;
 struct ReadContext;
 
 /// A widget's field that calls a component's handler (see `Fields::Handler`). It is authored as the handler's name,
@@ -36,6 +37,9 @@ public:
 
     void Read(const Node& node, const ReadContext& context);
     void CopyFrom(const BoundHandler& source, const Remap& remap);
+
+    /// Whether any file loaded so far binds that handler, for the asset check.
+    static bool WasEverBound(const ComponentType& type, std::string_view handler);
 
 private:
     std::string _name;

@@ -21,6 +21,7 @@ void ReadPlain(Vector4& value, const Node& node);
 void ReadPlain(Quaternion& value, const Node& node);
 void ReadPlain(Rect& value, const Node& node);
 void ReadPlain(LayerMask& value, const Node& node);
+int ReadLayer(const Node& node);
 
 template <class T, template <class...> class Template>
 inline constexpr bool IS = false;

@@ -15,6 +15,9 @@ public:
     /// A trigger reports overlaps and pushes nothing. Rays hit it too.
     bool isTrigger = false;
 
+    /// The enabled colliders, in the order in which they were enabled.
+    static std::span<Collider* const> all();
+
     void Describe(Fields& fields) override;
 
     /// In world space.

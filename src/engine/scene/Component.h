@@ -47,7 +47,6 @@ public:
 private:
     friend class GameObject;
     friend class World;
-    friend class Scheduler;
     friend class ContactSolver;
 
     /// When the object is first active, with all fields of its tree loaded.

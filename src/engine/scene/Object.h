@@ -35,6 +35,9 @@ public:
     /// True from the moment that its `Ref`s read null. Its memory stays until the end of that frame.
     bool isDestroyed() const { return !detail::IsAlive(_life); }
 
+    /// How many objects exist, those of templates included.
+    static std::size_t liveCount();
+
 private:
     template <class>
     friend class Ref;

@@ -1,0 +1,110 @@
+#include "engine/scene/Engine.h"
+
+#include <mutex>
+#include <vector>
+
+#include "engine/animation/Animation.h"
+#include "engine/host/WallClock.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/routine/Scheduler.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+
+namespace vantrel {
+
+namespace {
+
+std::mutex postedMutex;
+std::vector<std::function<void()>> posted;
+unsigned pauseReasons = 0;
+float unspentPhysicsTime = 0;
+
+void RunPostedCalls() {
+    std::vector<std::function<void()>> calls;
+    {
+        const std::lock_guard lock(postedMutex);
+        calls.swap(posted);
+    }
+    for (const auto& call : calls) call();
+}
+
+/// Input and the services' answers.
+void RunInput(float deltaTime) {
+    Engine::frameBegan()(deltaTime);
+    InputFeed::BeginFrame();
+    RunPostedCalls();
+}
+
+void RunPhysics() {
+    for (unspentPhysicsTime += Time::deltaTime(); unspentPhysicsTime >= Time::fixedDeltaTime;
+         unspentPhysicsTime -= Time::fixedDeltaTime) {
+        World::RunPhysicsStep();
+        Physics::Step();
+    }
+}
+
+/// `Started` runs between the stages too, so that nothing is drawn before it has been started.
+void RunGame() {
+    RunPhysics();
+    World::RunEveryFrame();
+    Scheduler::RunFrame();
+    Animation::StepAll(Time::deltaTime());
+    World::RunStarted();
+    World::RunAfterFrame();
+    World::RunStarted();
+}
+
+/// Drawing and sound.
+void RunOutput() {}
+
+}  // namespace
+
+void Engine::Step(float deltaTime) {
+    WallClock::Advance(deltaTime);
+    deltaTime = std::clamp(deltaTime, 0.0f, Time::MAX_FRAME_TIME);
+    Time::_deltaTime = isPaused() ? 0 : deltaTime;
+    Time::_time += Time::_deltaTime;
+    ++Time::_frameCount;
+
+    const bool wasPaused = isPaused();
+    RunInput(deltaTime);
+    World::RunStarted();
+    const bool isRunning = !wasPaused && !isPaused();
+    if (isRunning) RunGame();
+    RunOutput();
+    if (isRunning) Scheduler::RunEndOfFrame();
+    World::RunDestruction();
+    if (isRunning) Scenes::RunRequestedLoad();
+    World::FreeDestroyed();
+}
+
+void Engine::Post(std::function<void()> call) {
+    const std::lock_guard lock(postedMutex);
+    posted.push_back(std::move(call));
+}
+
+Event<float>& Engine::frameBegan() {
+    static Event<float> event;
+    return event;
+}
+
+void Engine::SetPaused(PauseReason reason, bool paused) {
+    const bool wasPaused = isPaused();
+    const unsigned bit = 1u << static_cast<unsigned>(reason);
+    pauseReasons = paused ? pauseReasons | bit : pauseReasons & ~bit;
+    if (isPaused() != wasPaused) World::TellPaused(isPaused());
+}
+
+bool Engine::isPaused() {
+    return pauseReasons != 0;
+}
+
+void Engine::Shutdown() {
+    World::TellQuitting();
+    World::DestroyScene(true);
+    World::FreeDestroyed();
+}
+
+}  // namespace vantrel

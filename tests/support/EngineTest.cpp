@@ -1,0 +1,68 @@
+#include "support/EngineTest.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/Game.h"
+#include "engine/assets/Resources.h"
+#include "engine/host/Application.h"
+#include "engine/host/WallClock.h"
+#include "engine/math/Random.h"
+#include "engine/scene/Engine.h"
+
+namespace vantrel {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string MakeScratchFolder() {
+    std::string pattern = fs::temp_directory_path() / "vantrel-test-XXXXXX";
+    return mkdtemp(pattern.data());
+}
+
+}  // namespace
+
+EngineTest::EngineTest() : folder(MakeScratchFolder()) {
+    fs::create_directory(folder + "/data");
+    Application::setPersistentDataPath(folder + "/data");
+    Resources::AddFolder(folder + "/assets");
+    Random::Seed(1);
+    WallClock::Set(*DateTime::Parse("2026-03-11 12:00:00"));
+    RegisterGame();
+}
+
+EngineTest::~EngineTest() {
+    Engine::Shutdown();
+    std::error_code error;
+    fs::remove_all(folder, error);
+}
+
+void EngineTest::RunFrames(int count, float deltaTime) {
+    for (int frame = 0; frame < count; ++frame) Engine::Step(deltaTime);
+}
+
+void EngineTest::RunSeconds(float seconds, float deltaTime) {
+    RunFrames(static_cast<int>(std::lround(seconds / deltaTime)), deltaTime);
+}
+
+void EngineTest::WriteAsset(const std::string& path, const std::string& text) const {
+    const fs::path file = fs::path(folder) / "assets" / path;
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+GameObject& EngineTest::Spawn(const std::string& yaml) {
+    const std::string path = "Spawned" + std::to_string(++_spawnCount);
+    WriteAsset(path + ".yaml", yaml);
+    return Instantiate(*Resources::LoadTemplate(path));
+}
+
+testing::AssertionResult IsNear(const Vector3& actual, const Vector3& expected, float tolerance) {
+    if (glm::distance(actual, expected) <= tolerance) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") is not ("
+                                       << expected.x << ", " << expected.y << ", " << expected.z << ")";
+}
+
+}  // namespace vantrel
