@@ -21,7 +21,7 @@ public:
     static constexpr int POLY_VERTEX_COUNT = 4;
 
     /// The scene's manager, made on first use; null once the application is quitting.
-    static TireSkidManager* instance();
+    static TireSkidManager* instance() { return CachedInstance(ASSET_PATH, false); }
 
     void Created() override;
     void AfterFrame() override;

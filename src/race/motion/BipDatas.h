@@ -14,7 +14,7 @@ class BipDatas : public EasyScriptableObject<BipDatas> {
 public:
     static constexpr const char* ASSET_PATH = "Prefab/Tool/BipDatas";
 
-    static BipDatas& instance();
+    static BipDatas& instance() { return CachedInstance(); }
 
     void Describe(Fields& fields);
 

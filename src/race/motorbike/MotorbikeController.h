@@ -21,9 +21,10 @@
 
 namespace vantrel {
 
-class MotorbikeData;
 class MotorbikeModel;
 class ParticleController;
+class Rigidbody;
+struct MotorbikeData;
 struct RoadSurface;
 
 class MotorbikeController : public Component {
@@ -96,7 +97,7 @@ public:
     Routine WillyProcess();
 
     // The template's parts and measures.
-    Ref<MotorbikeData> data;
+    const MotorbikeData* data = nullptr;  ///< The catalogue record.
     Ref<MotorbikeModel> modelOriginal;
     Ref<MotorbikeModel> model;  ///< The race copy.
     float bodyHeight = 1;       ///< The ground rays start this far above the wheels' bottoms.
@@ -237,14 +238,16 @@ private:
 
     void SpinWheels();
     void TurnFork();
-    void PlaceShadow();
+    void PlaceShadow(float yaw);
     void SuspensionHeightProcess();
     void SuspensionRollProcess();
     void MufflerProcess();
     void LaySkidMarks();
-    void PlaceShownModel();
+    void PlaceShownModel(const Vector3& rootAngles);
     void UpdatePositionValue();
 
+    Ref<Rigidbody> _body;
+    RoutineHandle _neutralRPMTurnOff;
     bool _reverse = false;
     bool _turnOn = false;
     bool _neutralRPMEnable = false;

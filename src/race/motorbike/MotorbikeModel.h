@@ -72,7 +72,7 @@ public:
     Position position;
 
     Ref<Transform> render;
-    Ref<TransformHelper> body;  ///< The sprung part.
+    Ref<TransformHelper> body;  ///< The sprung part. It and the swing arm have memorised their poses.
     Ref<TransformHelper> handle, frontFork, swingArm;
     Ref<Transform> frontWheel, rearWheel;
     std::vector<Ref<Renderer>> frontTires{3}, rearTires{3};  ///< One for each detail level.
@@ -80,7 +80,7 @@ public:
     Ref<Transform> muffler;                                  ///< Optional. Its local angles are overwritten.
     Ref<Transform> riderPosition, leftHandPosition, rightHandPosition;
     Ref<Transform> audioListener;
-    Ref<Transform> shadow;  ///< Shown in showrooms. In a race its scale is that of each half shadow.
+    Ref<Transform> shadow;  ///< Shown in showrooms. A race copies its scale, about 1, to each half shadow.
 
     Ref<BrakeLightController> brakeLightOff, brakeLightOn;  ///< Optional.
     std::vector<Ref<BackfireController>> backfires;

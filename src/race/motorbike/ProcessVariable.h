@@ -10,9 +10,9 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Object.h"
 #include "foundation/tools/RandomCheck.h"
-#include "foundation/tools/TimeCount.h"
+#include "foundation/tools/Timers.h"
+#include "foundation/tools/TrackedValues.h"
 #include "foundation/tools/Vector3Raycast.h"
-#include "foundation/tools/floatPingPong.h"
 #include "race/motorbike/DriveState.h"
 
 namespace vantrel {
@@ -73,7 +73,7 @@ struct ProcessVariable {
     Ref<Transform> pt_shadow, pt_leftHalfShadow, pt_rightHalfShadow;
     Quaternion pt_renderRotation{1, 0, 0, 0};
 
-    float sh_positionTarget = 0, sh_position = 0;
+    float sh_position = 0;  ///< How far the body has sunk, metres.
     floatPingPong mf_xPingPong, mf_yPingPong;
     RandomBoxCheck bf_activateRandomCheck;
     float w_torque = 0, w_maxNowRatio = 0;

@@ -4,19 +4,16 @@
 // his skeleton is posed from the motorbike's state after every frame, with the hands pinned to the grips. In a
 // showroom he plays idle clips.
 
-#include <string>
-
 #include "engine/scene/Component.h"
-#include "foundation/tools/BeforeNow.h"
-#include "foundation/tools/RandomBox.h"
+#include "foundation/tools/TrackedValues.h"
 
 namespace vantrel {
 
 class Animation;
 class BipController;
 class MotorbikeController;
-class RiderData;
 class RiderModel;
+struct RiderData;
 
 class RiderController : public Component {
 public:
@@ -51,9 +48,9 @@ public:
     void setHandleTarget(float value);
     float handle() const;
 
-    Ref<RiderData> data;
-    Ref<RiderModel> modelOriginal;  ///< The showroom model.
-    Ref<RiderModel> model;          ///< The race copy.
+    const RiderData* data = nullptr;  ///< The catalogue record.
+    Ref<RiderModel> modelOriginal;    ///< The showroom model.
+    Ref<RiderModel> model;            ///< The race copy.
     bool play = false;
     bool accelerationBrakeHandleEnable = false;  ///< Until it is set, input is kept but not passed on.
 
