@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/math/Curve.h"
 #include "foundation/tools/EasyScriptableObject.h"
+#include "foundation/tools/ScreenTool.h"
 
 namespace vantrel {
 
@@ -60,8 +61,8 @@ public:
     };
 
     static constexpr const char* ASSET_PATH = "Prefab/Manager/GameEnvironment";
-    static constexpr int TARGET_RESOLUTION_WIDTH = 1280;
-    static constexpr int TARGET_RESOLUTION_HEIGHT = 720;
+    static constexpr int TARGET_RESOLUTION_WIDTH = ScreenTool::LAYOUT_WIDTH;
+    static constexpr int TARGET_RESOLUTION_HEIGHT = ScreenTool::LAYOUT_HEIGHT;
 
     float gravityAcceleration = 9.81f;  ///< m/s²
     float KPH_To_msec = 3.6f;

@@ -1,13 +1,30 @@
 #include "app/registry/Floors.h"
 
 #include "engine/assets/Registry.h"
+#include "foundation/tools/AuthoringComponents.h"
+#include "foundation/tools/Billboard.h"
+#include "foundation/tools/CameraController.h"
+#include "foundation/tools/DistanceLOD.h"
+#include "foundation/tools/Frame2D.h"
+#include "foundation/tools/LensFlareHelper.h"
+#include "foundation/tools/LetterboxController.h"
 #include "foundation/tools/Linkers.h"
+#include "foundation/tools/TouchRotationZoom.h"
 #include "foundation/tools/TransformHelper.h"
+#include "foundation/tools/ViewRotate.h"
 
 namespace vantrel {
 
 void RegisterFoundation(Registry& registry) {
     registry.Add<GameObjectLinker, MonoBehaviourLinker, TransformHelper>();
+    registry.Add<Billboard, CameraController, DistanceLOD, Frame2D, LensFlareHelper, LetterboxController,
+                 TouchRotationZoom, ViewRotate>();
+    registry
+        .Add<AnimationCurveClipboard, BillboardCapture, HelmetCaptruePreshot, LightmappingManager, LightmappingTool,
+             MapObjectGenerator, MapObjectPathGenerator, MapObjectReposition, MapPlaneObjectGenerator,
+             MapPlaneObjectPathGenerator, MapTelephonePoleLineGenerator, MiniMapCaptruePreshot, MotorbikeCaptruePreshot,
+             MotorbikePerformanceCheck, RandomObjectGenerator, RandomObjectTargetGenerator, RoadDataBuilder>();
+    registry.AddAsset<HierarchyOrganizer>(HierarchyOrganizer::ASSET_PATH);
 }
 
 }  // namespace vantrel

@@ -19,7 +19,9 @@ void RunPass() {
     World::RunDrawGizmos();
 }
 
-void DrawLine(const Vector3& from, const Vector3& to, const Color& color) { drawnLines.push_back({from, to, color}); }
+void DrawLine(const Vector3& from, const Vector3& to, const Color& color) {
+    drawnLines.push_back({from, to, color});
+}
 
 void DrawSphere(const Vector3& center, float radius, const Color& color) {
     for (const Quaternion& ring : {Quaternion(), Euler(90, 0, 0), Euler(0, 90, 0)}) {
@@ -31,7 +33,9 @@ void DrawSphere(const Vector3& center, float radius, const Color& color) {
     }
 }
 
-std::span<const Line> lines() { return drawnLines; }
+std::span<const Line> lines() {
+    return drawnLines;
+}
 
 void AddTo(ViewPlan& view) {
     if (drawnLines.empty()) return;

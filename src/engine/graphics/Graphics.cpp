@@ -1,6 +1,7 @@
 #include "engine/graphics/Graphics.h"
 
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Gizmos.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/Overlay.h"
 #include "engine/graphics/RenderSettings.h"
@@ -36,9 +37,9 @@ float pixelScale() {
 FramePlan PlanFrame() {
     FramePlan plan = EmptyScenePlan(Screen::width(), Screen::height());
     for (const Camera* camera : Camera::all()) {
-        if (camera->rect.width > 0 && camera->rect.height > 0) {
-            plan.views.push_back(PlanCameraView(*camera, camera->aspect()));
-        }
+        if (camera->rect.width <= 0 || camera->rect.height <= 0) continue;
+        plan.views.push_back(PlanCameraView(*camera, camera->aspect()));
+        if (camera == Camera::main()) Gizmos::AddTo(plan.views.back());
     }
     if (std::optional<ViewPlan> overlay = Overlay::PlanView()) plan.views.push_back(std::move(*overlay));
     return plan;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/animation/Animation.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Overlay.h"
 #include "engine/host/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -54,10 +56,14 @@ void RunGame() {
     World::RunStarted();
     World::RunAfterFrame();
     World::RunStarted();
+    Overlay::BeginFrame();
+    World::RunDrawOverlay();
 }
 
 /// Drawing and sound.
-void RunOutput() {}
+void RunOutput() {
+    Graphics::DrawFrame();
+}
 
 }  // namespace
 

@@ -11,7 +11,9 @@ constexpr std::string_view ASSETS_FOLDER = "Assets";
 
 }  // namespace
 
-std::string assetsFullPath() { return Resources::folder(); }
+std::string assetsFullPath() {
+    return Resources::folder();
+}
 
 std::string rootFullPath() {
     const std::string path = assetsFullPath();

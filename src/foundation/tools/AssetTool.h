@@ -26,7 +26,9 @@ template <class T = void>
 std::shared_ptr<T> Load(const std::string& /*path*/) {
     return nullptr;
 }
-inline GameObject* Instantiate(const std::string& /*path*/) { return nullptr; }
+inline GameObject* Instantiate(const std::string& /*path*/) {
+    return nullptr;
+}
 template <class T>
 void Save(const T& /*asset*/, const std::string& /*path*/) {}
 inline void SavePNGImage(const Texture& /*texture*/, const std::string& /*path*/) {}

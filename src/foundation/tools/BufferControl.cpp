@@ -14,7 +14,9 @@ void BufferControl::AddBufferNoCopy(Bytes&& buffer) {
     if (!buffer.empty()) _buffers.push_back({std::move(buffer)});
 }
 
-bool BufferControl::IsHaveBuffer(int length) const { return length > 0 && GetAllBufferLength() >= length; }
+bool BufferControl::IsHaveBuffer(int length) const {
+    return length > 0 && GetAllBufferLength() >= length;
+}
 
 int BufferControl::GetAllBufferLength() const {
     int length = 0;

@@ -11,7 +11,9 @@ constexpr float FILM_WIDTH = 36;
 constexpr float FILM_HEIGHT = 24;
 constexpr int ANCHORS_IN_A_ROW = 3;
 
-float Aspect(int width, int height) { return static_cast<float>(width) / static_cast<float>(height); }
+float Aspect(int width, int height) {
+    return static_cast<float>(width) / static_cast<float>(height);
+}
 
 bool ServesScreen(const CameraController::Resolution& resolution) {
     const auto hundredths = [](int width, int height) { return std::trunc(Aspect(width, height) * 100); };
@@ -30,17 +32,25 @@ Rect Anchored(Rect viewport, const Rect& area, CameraController::FitMode fitMode
 
 }  // namespace
 
-float CameraController::LensToFOVXof35mmFilm(float Lens) { return LensToFOVX(FILM_WIDTH, Lens); }
+float CameraController::LensToFOVXof35mmFilm(float Lens) {
+    return LensToFOVX(FILM_WIDTH, Lens);
+}
 
 float CameraController::LensToFOVX(float FilmWidth, float Lens) {
     return 2 * std::atan(FilmWidth / 2 / Lens) * RADIANS_TO_DEGREES;
 }
 
-float CameraController::LensToFOVYof35mmFilm(float Lens) { return LensToFOVY(FILM_HEIGHT, Lens); }
+float CameraController::LensToFOVYof35mmFilm(float Lens) {
+    return LensToFOVY(FILM_HEIGHT, Lens);
+}
 
-float CameraController::LensToFOVY(float FilmHeight, float Lens) { return LensToFOVX(FilmHeight, Lens); }
+float CameraController::LensToFOVY(float FilmHeight, float Lens) {
+    return LensToFOVX(FilmHeight, Lens);
+}
 
-float CameraController::LensToFOVof35mmFilm(float Lens) { return LensToFOV(FILM_WIDTH, FILM_HEIGHT, Lens); }
+float CameraController::LensToFOVof35mmFilm(float Lens) {
+    return LensToFOV(FILM_WIDTH, FILM_HEIGHT, Lens);
+}
 
 float CameraController::LensToFOV(float FilmWidth, float FilmHeight, float Lens) {
     return LensToFOVX(std::hypot(FilmWidth, FilmHeight), Lens);
@@ -68,7 +78,9 @@ void CameraController::Describe(Fields& fields) {
     fields.Add("overrideResolutions", overrideResolutions);
 }
 
-void CameraController::Created() { UpdateCamera(); }
+void CameraController::Created() {
+    UpdateCamera();
+}
 
 const CameraController::Resolution* CameraController::UpdateCamera() {
     Camera* camera = GetComponent<Camera>();

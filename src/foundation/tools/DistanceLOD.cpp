@@ -20,7 +20,9 @@ void DistanceLOD::Data::Initialize(bool enabled) {
     }
 }
 
-void DistanceLOD::Describe(Fields& fields) { fields.Add("datas", datas); }
+void DistanceLOD::Describe(Fields& fields) {
+    fields.Add("datas", datas);
+}
 
 void DistanceLOD::Initialize(std::span<const float> distances) {
     datas.clear();
@@ -37,7 +39,8 @@ void DistanceLOD::Created() {
 
 void DistanceLOD::EveryFrame() {
     if (!target) return;
-    const int shown = LevelAt(_distanceAverage.Put(glm::distance(target->localPosition(), transform().localPosition())));
+    const int shown =
+        LevelAt(_distanceAverage.Put(glm::distance(target->localPosition(), transform().localPosition())));
     for (int level = 0; level < datasLength(); ++level) datas[level].setEnabled(level == shown);
 }
 

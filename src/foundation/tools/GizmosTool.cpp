@@ -13,9 +13,13 @@ void DrawThrough(const Vector3& v, std::initializer_list<Vector3> directions, fl
 
 }  // namespace
 
-void DrawPoint(const Vector3& v, float length) { DrawThrough(v, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, length); }
+void DrawPoint(const Vector3& v, float length) {
+    DrawThrough(v, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, length);
+}
 
-void DrawPointX(const Vector3& v, float length) { DrawThrough(v, {{1, 0, 1}, {1, 0, -1}}, length / 2); }
+void DrawPointX(const Vector3& v, float length) {
+    DrawThrough(v, {{1, 0, 1}, {1, 0, -1}}, length / 2);
+}
 
 void DrawLine(float sx, float sy, float ex, float ey, const Color& color) {
     Gizmos::DrawLine({sx, 0, sy}, {ex, 0, ey}, color);

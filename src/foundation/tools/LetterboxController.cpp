@@ -46,7 +46,8 @@ void LetterboxController::MeasureScreen(const Camera& camera) const {
     _screenWidth = ScreenTool::width();
     _screenHeight = ScreenTool::height();
 
-    const float height = static_cast<float>(ScreenTool::LAYOUT_WIDTH * _screenHeight) / static_cast<float>(_screenWidth);
+    const float height =
+        static_cast<float>(ScreenTool::LAYOUT_WIDTH * _screenHeight) / static_cast<float>(_screenWidth);
     const float bars = height - ScreenTool::LAYOUT_HEIGHT;
     _enable = bars > 0;
     if (!_enable) return;

@@ -14,7 +14,9 @@ void RunOnGameThread::Run(Action action) {
     _queueEmtpy = false;
 }
 
-void RunOnGameThread::Run(Action action, float delay) { Run(RunLater(std::move(action), delay)); }
+void RunOnGameThread::Run(Action action, float delay) {
+    Run(RunLater(std::move(action), delay));
+}
 
 void RunOnGameThread::Run(Routine routine) {
     Run([held = std::make_shared<Routine>(std::move(routine))] { instance()->StartRoutine(std::move(*held)); });

@@ -5,6 +5,10 @@
 /// The screen size that the game lays out for: taken from the engine on first use, and kept until it is refreshed.
 namespace vantrel::ScreenTool {
 
+/// The size that screens are authored at.
+inline constexpr int LAYOUT_WIDTH = 1280;
+inline constexpr int LAYOUT_HEIGHT = 720;
+
 int width();
 int height();
 

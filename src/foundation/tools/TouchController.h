@@ -5,9 +5,15 @@
 
 namespace vantrel::TouchController {
 
-inline std::span<const Touch> touches() { return Input::touches(); }
-inline int touchCount() { return static_cast<int>(touches().size()); }
-inline bool checkTouch() { return touchCount() > 0; }
+inline std::span<const Touch> touches() {
+    return Input::touches();
+}
+inline int touchCount() {
+    return static_cast<int>(touches().size());
+}
+inline bool checkTouch() {
+    return touchCount() > 0;
+}
 
 /// Writes each touch's phase to the debug log.
 void ShowTouchStatus();
