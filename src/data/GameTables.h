@@ -19,6 +19,9 @@ namespace vantrel {
 /// shrinks after loading, so a pointer to a record stays good. A lookup that finds nothing gives null or -1.
 class GameTables {
 public:
+    /// The model name of a helmet that no computer rider wears.
+    static constexpr std::string_view PLAYER_ONLY_HELMET = "Droid";
+
     // The catalogue. Motorbikes come in threes: the colours of one model.
     RecordTable<MotorbikeData> motorbikeDatas;
     RecordTable<MotorbikeUpgradeSetupData> motorbikeUpgradeSetupDatas;

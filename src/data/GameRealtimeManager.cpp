@@ -1,0 +1,50 @@
+#include "data/GameRealtimeManager.h"
+
+#include "data/GameData.h"
+#include "data/GameSetting.h"
+#include "data/Unlanded.h"
+#include "engine/host/Application.h"
+#include "engine/host/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/storage/PlayerPrefsTool.h"
+#include "foundation/tools/CTime.h"
+#include "foundation/tools/Timers.h"
+
+namespace vantrel {
+
+void GameRealtimeManager::SaveAll() {
+    PlayerPrefsTool::Save([] {
+        GameSetting::instance().Save();
+        GameData::instance().Save();
+        return true;
+    });
+}
+
+void GameRealtimeManager::ApplicationQuit() {
+    if (!std::exchange(applicationQuit, true)) StartRoutine(QuitProcess());
+}
+
+void GameRealtimeManager::ApplicationPaused(bool paused) {
+    Screen::neverSleep = true;
+    if (std::exchange(applicationPause, paused) == paused) return;
+    const bool isInRace = Scenes::activeName().find("InGame") != std::string::npos;
+    if (auto* audio = isInRace ? nullptr : AudioController::instance()) audio->allVolume = paused ? 0 : 1;
+    if (paused) SaveAll();
+}
+
+void GameRealtimeManager::ApplicationQuitting() {
+    SingletonMonoBehaviour::ApplicationQuitting();
+    SaveAll();
+}
+
+Routine GameRealtimeManager::QuitProcess() {
+    UI_Wait::Show(nullptr, -1);
+    GameServiceHelper::CancelLoadScoresRequest();
+    TimeCount timeOut(QUIT_TIME_OUT, false);
+    while (GameServiceHelper::isLoadScoresRequestProcess() && !timeOut.Update(CTime::deltaTime())) {
+        co_await NextFrame();
+    }
+    Application::Quit();
+}
+
+}  // namespace vantrel
