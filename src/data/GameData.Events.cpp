@@ -8,9 +8,13 @@
 namespace vantrel {
 namespace {
 
-float Share(int done, std::integral auto goal) { return static_cast<float>(done) / static_cast<float>(goal); }
+float Share(int done, std::integral auto goal) {
+    return static_cast<float>(done) / static_cast<float>(goal);
+}
 
-int Urgency(EventState state) { return state == EventState::Achieve ? -1 : static_cast<int>(state); }
+int Urgency(EventState state) {
+    return state == EventState::Achieve ? -1 : static_cast<int>(state);
+}
 
 }  // namespace
 

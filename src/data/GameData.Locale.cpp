@@ -10,7 +10,12 @@ namespace {
 constexpr std::string_view FALLBACK_LANGUAGE = "English";
 
 /// In the order of `SystemLanguage`.
-constexpr std::array COUNTRY_OF_LANGUAGE = {"South-Africa", "Bahrain", "World", "Belarus", "Bulgaria", "Spain", "China", "Czech-Republic", "Denmark", "Netherlands", "United-States", "Estonia", "Faroes", "Finland", "France", "Germany", "Greece", "Israel", "Hungary", "Iceland", "Indonesia", "Italy", "Japan", "South-Korea", "Latvia", "Lithuania", "Norway", "Poland", "Portugal", "Romania", "Russia", "Croatia", "Slovakia", "Slovenia", "Spain", "Sweden", "Thailand", "Turkey", "Ukraine", "Vietnam"};
+constexpr std::array COUNTRY_OF_LANGUAGE = {
+    "South-Africa", "Bahrain",     "World",         "Belarus", "Bulgaria",  "Spain",   "China",   "Czech-Republic",
+    "Denmark",      "Netherlands", "United-States", "Estonia", "Faroes",    "Finland", "France",  "Germany",
+    "Greece",       "Israel",      "Hungary",       "Iceland", "Indonesia", "Italy",   "Japan",   "South-Korea",
+    "Latvia",       "Lithuania",   "Norway",        "Poland",  "Portugal",  "Romania", "Russia",  "Croatia",
+    "Slovakia",     "Slovenia",    "Spain",         "Sweden",  "Thailand",  "Turkey",  "Ukraine", "Vietnam"};
 
 const LocalizeData* FindLanguage(const std::vector<LocalizeData>& records, std::string_view language) {
     const auto found = std::ranges::find(records, language, &LocalizeData::language);

@@ -11,21 +11,27 @@ void GameData::InitializeMotorbike(bool destroy) {
     if (destroy) setSelectPurchaseMotorbikeIndex(-1);
 }
 
-void GameData::LoadMotorbike() { setSelectPurchaseMotorbikeIndex(_motorbikes.Load({DEFAULT_MOTORBIKE_ID, DEFAULT_ENGINE_OIL_ID, DEFAULT_TIRE_ID})); }
+void GameData::LoadMotorbike() {
+    setSelectPurchaseMotorbikeIndex(_motorbikes.Load({DEFAULT_MOTORBIKE_ID, DEFAULT_ENGINE_OIL_ID, DEFAULT_TIRE_ID}));
+}
 
 void GameData::InitializeRider(bool destroy) {
     _riders.Reset(PurchaseRider(DEFAULT_RIDER_ID));
     if (destroy) setSelectPurchaseRiderIndex(-1);
 }
 
-void GameData::LoadRider() { setSelectPurchaseRiderIndex(_riders.Load(PurchaseRider(DEFAULT_RIDER_ID))); }
+void GameData::LoadRider() {
+    setSelectPurchaseRiderIndex(_riders.Load(PurchaseRider(DEFAULT_RIDER_ID)));
+}
 
 void GameData::InitializeSuit(bool destroy) {
     _suits.Reset(PurchaseSuit(DEFAULT_SUIT_ID));
     if (destroy) setSelectPurchaseSuitIndex(-1);
 }
 
-void GameData::LoadSuit() { setSelectPurchaseSuitIndex(_suits.Load(PurchaseSuit(DEFAULT_SUIT_ID))); }
+void GameData::LoadSuit() {
+    setSelectPurchaseSuitIndex(_suits.Load(PurchaseSuit(DEFAULT_SUIT_ID)));
+}
 
 void GameData::InitializeHelmet(bool destroy) {
     BuildPlatformHelmetDatas();
@@ -33,7 +39,9 @@ void GameData::InitializeHelmet(bool destroy) {
     if (destroy) setSelectPurchaseHelmetIndex(-1);
 }
 
-void GameData::LoadHelmet() { setSelectPurchaseHelmetIndex(_helmets.Load(PurchaseHelmet(DEFAULT_HELMET_ID))); }
+void GameData::LoadHelmet() {
+    setSelectPurchaseHelmetIndex(_helmets.Load(PurchaseHelmet(DEFAULT_HELMET_ID)));
+}
 
 void GameData::setSelectPurchaseSuitIndex(int index) {
     if (index == _suits.index()) return;

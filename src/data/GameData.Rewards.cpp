@@ -57,9 +57,13 @@ LapTimeData& GameData::GetLapTimeData(RaceType raceType, std::string_view mapNam
     return GetLapTimeData((typeName.empty() ? "" : typeName + " - ") + std::string(mapName));
 }
 
-void GameData::SaveLapTime() const { PlayerKeys::SaveText("lapTimeDatas", _lapTimeDatas.ToSaveString()); }
+void GameData::SaveLapTime() const {
+    PlayerKeys::SaveText("lapTimeDatas", _lapTimeDatas.ToSaveString());
+}
 
-void GameData::LoadLapTime() { _lapTimeDatas.ParseSaveString(PlayerKeys::LoadText("lapTimeDatas")); }
+void GameData::LoadLapTime() {
+    _lapTimeDatas.ParseSaveString(PlayerKeys::LoadText("lapTimeDatas"));
+}
 
 bool GameData::ProcessNotifyReward(std::string& image, int& value) {
     struct Payout {
@@ -98,6 +102,8 @@ void GameData::ReadNotifyReward() {
     notifyRewardDatas.Merge(AnalysisHelper::instance().GetLiveOpsPushDeepLink());
 }
 
-void GameData::SaveNotifyReward() const { PlayerKeys::SaveText("notifyRewardDatas", notifyRewardDatas.ToJson()); }
+void GameData::SaveNotifyReward() const {
+    PlayerKeys::SaveText("notifyRewardDatas", notifyRewardDatas.ToJson());
+}
 
 }  // namespace vantrel

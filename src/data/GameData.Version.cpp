@@ -28,7 +28,9 @@ Routine AwaitVersion(std::unique_ptr<HttpRequest> request, VersionReceiver onRes
 
 }  // namespace
 
-std::string GameData::version_versionCode() const { return fmt::format("v{} ({})", version, versionCode); }
+std::string GameData::version_versionCode() const {
+    return fmt::format("v{} ({})", version, versionCode);
+}
 
 void GameData::GetNewVerion_VersionCode(Component& owner, VersionReceiver onResult) {
     const std::string& host = instance().serverInfoHost;

@@ -31,7 +31,9 @@ std::string LoadOrMakeDeviceID() {
 
 }  // namespace
 
-const std::string& GameData::ID() { return playerID; }
+const std::string& GameData::ID() {
+    return playerID;
+}
 
 void GameData::setID(std::string ID) {
     playerID = std::move(ID);
@@ -58,11 +60,36 @@ Event<const GameData::Restarting&>& GameData::restarting() {
 }
 
 std::vector<intItemData*> GameData::counters() {
-    return {&level, &experience, &coin, &oil, &helmet, &mileage, &upgradeSpeedPiece, &upgradeTorquePiece, &upgradeCurvePiece, &upgradeBrakePiece, &worldRecord, &oil_UpgradePieceAdvertise, &helmetAdvertise, &engineOilAdvertise, &iOS_engineOilAdvertise, &tireAdvertise, &iOS_tireAdvertise, &worldRecordAdvertise};
+    return {&level,
+            &experience,
+            &coin,
+            &oil,
+            &helmet,
+            &mileage,
+            &upgradeSpeedPiece,
+            &upgradeTorquePiece,
+            &upgradeCurvePiece,
+            &upgradeBrakePiece,
+            &worldRecord,
+            &oil_UpgradePieceAdvertise,
+            &helmetAdvertise,
+            &engineOilAdvertise,
+            &iOS_engineOilAdvertise,
+            &tireAdvertise,
+            &iOS_tireAdvertise,
+            &worldRecordAdvertise};
 }
 
 std::vector<intItemData*> GameData::RewardCounters() {
-    return {&level, &experience, &coin, &oil, &helmet, &upgradeSpeedPiece, &upgradeTorquePiece, &upgradeCurvePiece, &upgradeBrakePiece};
+    return {&level,
+            &experience,
+            &coin,
+            &oil,
+            &helmet,
+            &upgradeSpeedPiece,
+            &upgradeTorquePiece,
+            &upgradeCurvePiece,
+            &upgradeBrakePiece};
 }
 
 bool GameData::isDifferent() {

@@ -11,7 +11,9 @@
 namespace vantrel {
 namespace {
 
-bool UsesMiles() { return GameSetting::instance().speedUnit == SpeedUnit::MPH; }
+bool UsesMiles() {
+    return GameSetting::instance().speedUnit == SpeedUnit::MPH;
+}
 
 }  // namespace
 
@@ -72,7 +74,9 @@ float GameEnvironment::GravityToMotorbikeSuspensionHeightForce(float gravity, fl
     return gravity / std::max(1.f, motorbike.gravityToSuspensionHeightForce * speed);
 }
 
-std::string GameEnvironment::localizeSpeedUnit() { return UsesMiles() ? "MPH" : "KPH"; }
+std::string GameEnvironment::localizeSpeedUnit() {
+    return UsesMiles() ? "MPH" : "KPH";
+}
 
 std::string GameEnvironment::ToLocalizeSpeedString(double KPH, bool unit) {
     return DoubleTool::ToStringN_(UsesMiles() ? km_to_mile(KPH) : KPH) + (unit ? localizeSpeedUnit() : "");
@@ -109,7 +113,9 @@ void GameEnvironment::ApplyShaders(Shader ChangeShader::*shader) {
     }
 }
 
-void GameEnvironment::SortChangeShaders() { std::ranges::sort(changeShaders, {}, &ChangeShader::name); }
+void GameEnvironment::SortChangeShaders() {
+    std::ranges::sort(changeShaders, {}, &ChangeShader::name);
+}
 
 void GameEnvironment::SortNoDiffuseTransparentMaterials() {
     std::ranges::sort(noDiffuseTransparentMaterials, {}, &Material::name);

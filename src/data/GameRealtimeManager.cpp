@@ -38,7 +38,7 @@ void GameRealtimeManager::ApplicationQuitting() {
 }
 
 Routine GameRealtimeManager::QuitProcess() {
-    UI_Wait::Show(nullptr, -1);
+    UI_Wait::Show(nullptr, 0);
     GameServiceHelper::CancelLoadScoresRequest();
     TimeCount timeOut(QUIT_TIME_OUT, false);
     while (GameServiceHelper::isLoadScoresRequestProcess() && !timeOut.Update(CTime::deltaTime())) {

@@ -10,11 +10,17 @@ namespace {
 using AdminMotorbike = GameSetting::AdminMotorbike;
 using AdminMotorbikes = std::vector<AdminMotorbike>;
 
-void LoadField(std::string_view key, bool& field) { field = PlayerPrefsTool::GetBool(key, field); }
+void LoadField(std::string_view key, bool& field) {
+    field = PlayerPrefsTool::GetBool(key, field);
+}
 
-void LoadField(std::string_view key, int& field) { field = PlayerPrefsTool::GetInt(key, field); }
+void LoadField(std::string_view key, int& field) {
+    field = PlayerPrefsTool::GetInt(key, field);
+}
 
-void LoadField(std::string_view key, std::string& field) { field = PlayerPrefsTool::GetString(key, field); }
+void LoadField(std::string_view key, std::string& field) {
+    field = PlayerPrefsTool::GetString(key, field);
+}
 
 void LoadField(std::string_view key, float& field) {
     const float stored = PlayerPrefsTool::GetFloat(key, field);
@@ -100,7 +106,8 @@ void GameSetting::VisitSaved(Visitor visit) {
     visit("administratorUserAI", administratorUserAI);
     visit("adminRewardMessage", adminRewardMessage);
     visit("adminMotorbikes", adminMotorbikes);
-    visit("bugFix_160502_ModifyDataByGuestUserNameToDataByGuestID", bugFix_160502_ModifyDataByGuestUserNameToDataByGuestID);
+    visit("bugFix_160502_ModifyDataByGuestUserNameToDataByGuestID",
+          bugFix_160502_ModifyDataByGuestUserNameToDataByGuestID);
     visit("bugFix_160502_ModifyDataByUserNameToDataByID", bugFix_160502_ModifyDataByUserNameToDataByID);
     visit("purchaseMotorbikeAdvertise", purchaseMotorbikeAdvertise);
     visit("downloadMillionBonus300Oil", downloadMillionBonus300Oil);

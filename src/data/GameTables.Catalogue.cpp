@@ -50,7 +50,9 @@ int NextFreeID(const Table& table) {
     return next;
 }
 
-GameObject* TemplateOf(const GameObjectData* record) { return record ? record->LoadTemplate() : nullptr; }
+GameObject* TemplateOf(const GameObjectData* record) {
+    return record ? record->LoadTemplate() : nullptr;
+}
 
 GameObject* CopyOf(const GameObjectData& record) {
     const GameObject* source = record.LoadTemplate();
@@ -59,40 +61,70 @@ GameObject* CopyOf(const GameObjectData& record) {
 
 }  // namespace
 
-const MotorbikeData* GameTables::GetMotorbikeData(int ID) const { return Find(motorbikeDatas, ID); }
+const MotorbikeData* GameTables::GetMotorbikeData(int ID) const {
+    return Find(motorbikeDatas, ID);
+}
 
-const PerformanceData* GameTables::GetEngineOilData(int ID) const { return Find(engineOilDatas, ID); }
+const PerformanceData* GameTables::GetEngineOilData(int ID) const {
+    return Find(engineOilDatas, ID);
+}
 
-const PerformanceData* GameTables::GetTireData(int ID) const { return Find(tireDatas, ID); }
+const PerformanceData* GameTables::GetTireData(int ID) const {
+    return Find(tireDatas, ID);
+}
 
-const RiderData* GameTables::GetRiderData(int ID) const { return Find(riderDatas, ID); }
+const RiderData* GameTables::GetRiderData(int ID) const {
+    return Find(riderDatas, ID);
+}
 
 const MotorbikeUpgradeSetupData* GameTables::GetMotorbikeUpgradeSetupData(std::string_view class_) const {
     const auto found = std::ranges::find(motorbikeUpgradeSetupDatas, class_, &MotorbikeUpgradeSetupData::class_);
     return found == motorbikeUpgradeSetupDatas.end() ? nullptr : &*found;
 }
 
-int GameTables::GetMotorbikeDataIndex(int ID) const { return IndexOf(motorbikeDatas, ID, &GameObjectData::ID); }
+int GameTables::GetMotorbikeDataIndex(int ID) const {
+    return IndexOf(motorbikeDatas, ID, &GameObjectData::ID);
+}
 
-int GameTables::GetEngineOilDataIndex(int ID) const { return IndexOf(engineOilDatas, ID, &GameObjectData::ID); }
+int GameTables::GetEngineOilDataIndex(int ID) const {
+    return IndexOf(engineOilDatas, ID, &GameObjectData::ID);
+}
 
-int GameTables::GetTireDataIndex(int ID) const { return IndexOf(tireDatas, ID, &GameObjectData::ID); }
+int GameTables::GetTireDataIndex(int ID) const {
+    return IndexOf(tireDatas, ID, &GameObjectData::ID);
+}
 
-int GameTables::GetRiderDataIndex(int ID) const { return IndexOf(riderDatas, ID, &GameObjectData::ID); }
+int GameTables::GetRiderDataIndex(int ID) const {
+    return IndexOf(riderDatas, ID, &GameObjectData::ID);
+}
 
-int GameTables::GetSuitDataIndex(int ID) const { return IndexOf(suitDatas, ID, &GameObjectData::ID); }
+int GameTables::GetSuitDataIndex(int ID) const {
+    return IndexOf(suitDatas, ID, &GameObjectData::ID);
+}
 
-int GameTables::GetHelmetDataIndex(int ID) const { return IndexOf(helmetDatas, ID, &GameObjectData::ID); }
+int GameTables::GetHelmetDataIndex(int ID) const {
+    return IndexOf(helmetDatas, ID, &GameObjectData::ID);
+}
 
-int GameTables::GetEngineOilSubDataIndex(const MotorbikeData& motorbikeData, int ID) { return IndexOf(motorbikeData.usableEngineOilIDs, ID); }
+int GameTables::GetEngineOilSubDataIndex(const MotorbikeData& motorbikeData, int ID) {
+    return IndexOf(motorbikeData.usableEngineOilIDs, ID);
+}
 
-int GameTables::GetTireSubDataIndex(const MotorbikeData& motorbikeData, int ID) { return IndexOf(motorbikeData.usableTireIDs, ID); }
+int GameTables::GetTireSubDataIndex(const MotorbikeData& motorbikeData, int ID) {
+    return IndexOf(motorbikeData.usableTireIDs, ID);
+}
 
-const PerformanceData* GameTables::GetBestEngineOil(std::string_view class_) const { return Best(engineOilDatas, class_); }
+const PerformanceData* GameTables::GetBestEngineOil(std::string_view class_) const {
+    return Best(engineOilDatas, class_);
+}
 
-const PerformanceData* GameTables::GetBestTire(std::string_view class_) const { return Best(tireDatas, class_); }
+const PerformanceData* GameTables::GetBestTire(std::string_view class_) const {
+    return Best(tireDatas, class_);
+}
 
-const MotorbikeData* GameTables::GetRandomMotorbikeData(std::string_view class_) const { return Draw(motorbikeDatas, class_); }
+const MotorbikeData* GameTables::GetRandomMotorbikeData(std::string_view class_) const {
+    return Draw(motorbikeDatas, class_);
+}
 
 void GameTables::BuildPlatformHelmetDatas() {
     platformHelmetDatas.clear();
@@ -101,11 +133,17 @@ void GameTables::BuildPlatformHelmetDatas() {
     }
 }
 
-GameObject* GameTables::CreateEngineOil(int ID) const { return TemplateOf(GetEngineOilData(ID)); }
+GameObject* GameTables::CreateEngineOil(int ID) const {
+    return TemplateOf(GetEngineOilData(ID));
+}
 
-GameObject* GameTables::CreateRandomEngineOil(std::string_view class_) const { return TemplateOf(Draw(engineOilDatas, class_)); }
+GameObject* GameTables::CreateRandomEngineOil(std::string_view class_) const {
+    return TemplateOf(Draw(engineOilDatas, class_));
+}
 
-GameObject* GameTables::CreateTire(int ID) const { return TemplateOf(GetTireData(ID)); }
+GameObject* GameTables::CreateTire(int ID) const {
+    return TemplateOf(GetTireData(ID));
+}
 
 GameObject* GameTables::CreateRandomTire(const MotorbikeData& motorbikeData) const {
     // Only the look matters here, so it is one of the first tires of the whole table.
@@ -113,9 +151,13 @@ GameObject* GameTables::CreateRandomTire(const MotorbikeData& motorbikeData) con
     return index < static_cast<int>(tireDatas.size()) ? tireDatas[index].LoadTemplate() : nullptr;
 }
 
-GameObject* GameTables::CreateSuit(int ID) const { return TemplateOf(Find(suitDatas, ID)); }
+GameObject* GameTables::CreateSuit(int ID) const {
+    return TemplateOf(Find(suitDatas, ID));
+}
 
-GameObject* GameTables::CreateRandomSuit() const { return TemplateOf(Draw(suitDatas, {})); }
+GameObject* GameTables::CreateRandomSuit() const {
+    return TemplateOf(Draw(suitDatas, {}));
+}
 
 GameObject* GameTables::CreateHelmet(int ID) const {
     const int index = IndexOf(platformHelmetDatas, ID, &GameObjectData::ID);
@@ -128,24 +170,44 @@ GameObject* GameTables::CreateRandomHelmet() const {
     return choices.empty() ? nullptr : CopyOf(*choices[RandomIndex(choices)]);
 }
 
-bool GameTables::isNewMotorbikeProduct() const { return std::ranges::any_of(motorbikeDatas, &GameObjectData::newProduct); }
+bool GameTables::isNewMotorbikeProduct() const {
+    return std::ranges::any_of(motorbikeDatas, &GameObjectData::newProduct);
+}
 
-bool GameTables::isNewRiderProduct() const { return std::ranges::any_of(riderDatas, &GameObjectData::newProduct); }
+bool GameTables::isNewRiderProduct() const {
+    return std::ranges::any_of(riderDatas, &GameObjectData::newProduct);
+}
 
-bool GameTables::isNewSuitProduct() const { return std::ranges::any_of(suitDatas, &GameObjectData::newProduct); }
+bool GameTables::isNewSuitProduct() const {
+    return std::ranges::any_of(suitDatas, &GameObjectData::newProduct);
+}
 
-bool GameTables::isNewHelmetProduct() const { return std::ranges::any_of(platformHelmetDatas, &GameObjectData::newProduct); }
+bool GameTables::isNewHelmetProduct() const {
+    return std::ranges::any_of(platformHelmetDatas, &GameObjectData::newProduct);
+}
 
-int GameTables::newMotorbikeID() const { return NextFreeID(motorbikeDatas); }
+int GameTables::newMotorbikeID() const {
+    return NextFreeID(motorbikeDatas);
+}
 
-int GameTables::newEngineOilID() const { return NextFreeID(engineOilDatas); }
+int GameTables::newEngineOilID() const {
+    return NextFreeID(engineOilDatas);
+}
 
-int GameTables::newTireID() const { return NextFreeID(tireDatas); }
+int GameTables::newTireID() const {
+    return NextFreeID(tireDatas);
+}
 
-int GameTables::newRiderID() const { return NextFreeID(riderDatas); }
+int GameTables::newRiderID() const {
+    return NextFreeID(riderDatas);
+}
 
-int GameTables::newSuitID() const { return NextFreeID(suitDatas); }
+int GameTables::newSuitID() const {
+    return NextFreeID(suitDatas);
+}
 
-int GameTables::newHelmetID() const { return NextFreeID(platformHelmetDatas); }
+int GameTables::newHelmetID() const {
+    return NextFreeID(platformHelmetDatas);
+}
 
 }  // namespace vantrel

@@ -1,7 +1,7 @@
 #include "data/TableCheck.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include <set>
 
 #include "data/GameData.h"
@@ -16,11 +16,14 @@ constexpr int RACES_PER_ROW = 2;
 constexpr int MOST_PIECES_IN_A_BOX = 14;  ///< the lamps in a column of the slot machine
 constexpr int MOST_TRIES = 9;             ///< they are saved as one character
 
-bool IsClass(const std::string& text) { return GameData::IntToClass(GameData::ClassToInt(text)) == text; }
+bool IsClass(const std::string& text) {
+    return GameData::IntToClass(GameData::ClassToInt(text)) == text;
+}
 
 std::vector<std::string> EventNamesThatScreensRaise() {
-    std::vector<std::string> names = {"First ad viewing",  "Engine oil first repair", "Tire first repair",
-        "Upgrade piece first purchase", "Suit first purchase", "Helmet first purchase"};
+    std::vector<std::string> names = {"First ad viewing",    "Engine oil first repair",
+                                      "Tire first repair",   "Upgrade piece first purchase",
+                                      "Suit first purchase", "Helmet first purchase"};
     for (int rank = 0; rank < CLASS_COUNT; ++rank) {
         const std::string start = GameData::IntToClass(rank) + " class motorbike ";
         names.push_back(start + "first purchase");
@@ -55,15 +58,19 @@ public:
             const std::string class_ = GameData::IntToClass(rank);
             Require(Has(motorbikes, class_, &MotorbikeData::class_), "motorbikeDatas: none is of class {}", class_);
         }
-        const auto suitsRivals = [](const HelmetData* helmet) { return helmet->modelName != GameData::PLAYER_ONLY_HELMET; };
-        Require(std::ranges::any_of(_data.platformHelmetDatas, suitsRivals), "helmetDatas: the rivals have none to wear");
+        const auto suitsRivals = [](const HelmetData* helmet) {
+            return helmet->modelName != GameData::PLAYER_ONLY_HELMET;
+        };
+        Require(std::ranges::any_of(_data.platformHelmetDatas, suitsRivals),
+                "helmetDatas: the rivals have none to wear");
     }
 
     void CheckRaces() {
         Require(_data.campaignGroupDatas.size() == CLASS_COUNT, "campaignGroupDatas: each class needs one group");
         int rank = 0;
         for (CampaignGroupData& group : _data.campaignGroupDatas) {
-            Require(group.class_ == GameData::IntToClass(rank++), "campaignGroupDatas: class {} is out of order", group.class_);
+            Require(group.class_ == GameData::IntToClass(rank++), "campaignGroupDatas: class {} is out of order",
+                    group.class_);
             Require(group.images.size() == 2, "campaignGroupDatas: class {} needs two images", group.class_);
             for (const auto& tier : group.tiers()) {
                 Require(!tier.races.empty(), "campaignGroupDatas: class {} has an empty tier", group.class_);
@@ -76,7 +83,8 @@ public:
         std::set<std::string> boards = {""};
         for (const WorldRecordData& race : _data.worldRecordDatas) {
             CheckRace("worldRecordDatas", race);
-            Require(boards.insert(race.gameServiceID()).second, "worldRecordDatas: {} needs a leaderboard ID of its own", race.mapName);
+            Require(boards.insert(race.gameServiceID()).second,
+                    "worldRecordDatas: {} needs a leaderboard ID of its own", race.mapName);
         }
         Require(!_data.mapAIPositionBalanceDatas.empty(), "mapAIPositionBalanceDatas: it must not be empty");
         const floatMinMax& torque = _data.gameSpeedData.torqueRange;
@@ -99,7 +107,8 @@ public:
     void CheckOffers() {
         for (const auto* boxes : {&_data.upgradePieceDatas, &_data.iOS_upgradePieceDatas}) {
             for (const UpgradePieceData& box : *boxes) {
-                Require(box.upgradePiece.max <= MOST_PIECES_IN_A_BOX, "upgradePieceDatas: {} holds more than {} pieces", box.name, MOST_PIECES_IN_A_BOX);
+                Require(box.upgradePiece.max <= MOST_PIECES_IN_A_BOX, "upgradePieceDatas: {} holds more than {} pieces",
+                        box.name, MOST_PIECES_IN_A_BOX);
             }
         }
         for (const OilData& offer : _data.oilDatas) {
@@ -122,7 +131,8 @@ public:
     void CheckLocale() {
         Require(Has(_data.localizeDatas, "English", &LocalizeData::language), "localizeDatas: English is missing");
         for (const std::string& country : _data.countrys) {
-            Require(country.find('_') == std::string::npos, "countrys: {} holds a '_', which splits a score's metadata", country);
+            Require(country.find('_') == std::string::npos, "countrys: {} holds a '_', which splits a score's metadata",
+                    country);
         }
     }
 
@@ -157,7 +167,8 @@ private:
         const auto checkParts = [&](std::string_view part, const auto& table, std::vector<int> IDs, int defaultID) {
             IDs.push_back(defaultID);
             for (const int ID : IDs) {
-                Require(Has(table, ID, &PerformanceData::ID), "motorbikeDatas: {} names the missing {} {}", name, part, ID);
+                Require(Has(table, ID, &PerformanceData::ID), "motorbikeDatas: {} names the missing {} {}", name, part,
+                        ID);
             }
         };
         checkParts("engine oil", _data.engineOilDatas, motorbike.usableEngineOilIDs, motorbike.defaultEngineOilID);

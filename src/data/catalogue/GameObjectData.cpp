@@ -37,13 +37,17 @@ void GameNonObjectData::Describe(Fields& fields) {
     fields.Add("oil", oil);
 }
 
-std::string GameNonObjectData::fullName() const { return JoinWords({companyModelName(), colorName}); }
+std::string GameNonObjectData::fullName() const {
+    return JoinWords({companyModelName(), colorName});
+}
 
 std::string GameNonObjectData::companyModelName() const {
     return JoinWords({companyName, year != 0 ? std::to_string(year) : "", modelName});
 }
 
-GameObject* GameNonObjectData::LoadTemplate() const { return TemplatePath(itemTemplate).Load(); }
+GameObject* GameNonObjectData::LoadTemplate() const {
+    return TemplatePath(itemTemplate).Load();
+}
 
 void GameObjectData::Describe(Fields& fields) {
     GameNonObjectData::Describe(fields);

@@ -20,6 +20,8 @@ struct MotorbikeData : GameObjectData {
     };
 
     static constexpr int DEFAULT_UPGRADE_STEPS = 15;
+    /// `curve` is divided by this wherever the player sees it.
+    static constexpr float SHOW_CURVE_DIV = 10;
 
     MotorbikeType type = MotorbikeType::None;
     std::string engineType;

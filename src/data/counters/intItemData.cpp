@@ -43,7 +43,9 @@ void intItemData::Save() const {
     PlayerPrefsTool::Save();
 }
 
-void intItemData::WriteKeys() const { PlayerPrefsTool::SetInt(key + ".value", _value); }
+void intItemData::WriteKeys() const {
+    PlayerPrefsTool::SetInt(key + ".value", _value);
+}
 
 int intItemData::ReadValue() const {
     PlayerKeys::UseCategory();

@@ -22,6 +22,8 @@ void stringItemData::Load() {
     _value = PlayerPrefsTool::GetString(key + ".value", _value);
 }
 
-void stringItemData::Save() const { PlayerKeys::SaveText(key + ".value", _value); }
+void stringItemData::Save() const {
+    PlayerKeys::SaveText(key + ".value", _value);
+}
 
 }  // namespace vantrel

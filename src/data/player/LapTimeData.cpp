@@ -38,11 +38,17 @@ bool ReadTimes(std::string_view text, std::vector<LapTime>& times) {
 
 }  // namespace
 
-int LapTimeData::PutTotalTime(const LapTime& lapTime) { return Put(totalLapTimes, lapTime); }
+int LapTimeData::PutTotalTime(const LapTime& lapTime) {
+    return Put(totalLapTimes, lapTime);
+}
 
-int LapTimeData::PutBestTime(const LapTime& lapTime) { return Put(bestLapTimes, lapTime); }
+int LapTimeData::PutBestTime(const LapTime& lapTime) {
+    return Put(bestLapTimes, lapTime);
+}
 
-std::string LapTimeData::ToSaveString() const { return WriteTimes(totalLapTimes) + "&" + WriteTimes(bestLapTimes); }
+std::string LapTimeData::ToSaveString() const {
+    return WriteTimes(totalLapTimes) + "&" + WriteTimes(bestLapTimes);
+}
 
 void LapTimeData::ParseSaveString(std::string_view s) {
     *this = {};

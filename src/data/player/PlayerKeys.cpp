@@ -5,7 +5,9 @@
 
 namespace vantrel {
 
-void PlayerKeys::UseCategory() { PlayerPrefsTool::category = GameData::playerPrefsCategory(); }
+void PlayerKeys::UseCategory() {
+    PlayerPrefsTool::category = GameData::playerPrefsCategory();
+}
 
 std::string PlayerKeys::LoadText(std::string_view key) {
     UseCategory();

@@ -45,6 +45,8 @@ void CampaignETCRewardData::DrawOils() {
     }
 }
 
-int CampaignETCRewardData::randomOil() const { return oils[Random::Range(0, static_cast<int>(oils.size()))]; }
+int CampaignETCRewardData::randomOil() const {
+    return oils[Random::Range(0, static_cast<int>(oils.size()))];
+}
 
 }  // namespace vantrel

@@ -19,4 +19,7 @@ void SetResolution(int width, int height);
 Vector2Int displaySize();
 void setDisplaySize(const Vector2Int& size);
 
+/// Asks the platform to keep the display awake. The desktop does so anyway, for as long as the window is open.
+inline bool neverSleep = false;
+
 }  // namespace vantrel::Screen
