@@ -8,6 +8,7 @@
 #include "engine/graphics/RenderSettings.h"
 #include "engine/host/Screen.h"
 #include "foundation/tools/CTime.h"
+#include "foundation/tools/DistanceLOD.h"
 #include "foundation/tools/ScreenTool.h"
 
 namespace vantrel {

@@ -32,10 +32,6 @@ struct UI_Wait {
     [[maybe_unused]] static void Show(void*, float) {}
 };
 
-struct DistanceLOD {
-    [[maybe_unused]] static inline int beginLevel = 0;
-};
-
 struct AudioController {
     struct Category {
         float volume;

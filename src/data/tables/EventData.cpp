@@ -3,6 +3,7 @@
 #include "data/GameEnvironment.h"
 #include "data/Unlanded.h"
 #include "foundation/tools/SingleTool.h"
+#include "foundation/tools/stringTool.h"
 
 namespace vantrel {
 
@@ -22,12 +23,12 @@ void EventData::Describe(Fields& fields) {
 }
 
 std::string EventData::localizeTitle() const {
-    if (titleFormat == EventTitleFormat::None) return Localization::Get(title);
-    const std::string valueText = check == EventCheck::Mileage
-                                      ? GameEnvironment::ToLocalizeDistanceString(value, 1000, true)
-                                      : Int32Tool::ToStringN0(value);
-    return titleFormat == EventTitleFormat::ClassValue ? Localization::Format(title, class_, valueText)
-                                                       : Localization::Format(title, valueText, class_);
+    std::string text = Localization::Get(title);
+    if (titleFormat == EventTitleFormat::None) return text;
+    const std::string goal = check == EventCheck::Mileage ? GameEnvironment::ToLocalizeDistanceString(value, 1000, true)
+                                                          : Int32Tool::ToStringN0(value);
+    if (titleFormat == EventTitleFormat::ClassValue) return stringTool::Format(text, {class_, goal});
+    return stringTool::Format(text, {goal, class_});
 }
 
 }  // namespace vantrel

@@ -24,6 +24,18 @@ int SearchLines(const std::vector<std::string>& list, std::string_view value, in
 
 }  // namespace
 
+std::string Format(std::string_view format, const std::vector<std::string>& arguments) {
+    constexpr std::size_t PLACE_LENGTH = 3;
+    std::string text;
+    while (!format.empty()) {
+        const bool isPlace = format.size() >= PLACE_LENGTH && format[0] == '{' && format[2] == '}' &&
+                             static_cast<std::size_t>(format[1] - '0') < arguments.size();
+        text += isPlace ? arguments[format[1] - '0'] : format.substr(0, 1);
+        format.remove_prefix(isPlace ? PLACE_LENGTH : 1);
+    }
+    return text;
+}
+
 std::string Remove(std::string s, std::string_view removeString) {
     if (removeString.empty()) return s;
     for (std::size_t at = s.find(removeString); at != NOT_FOUND; at = s.find(removeString)) {

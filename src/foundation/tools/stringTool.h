@@ -10,6 +10,9 @@ namespace vantrel {
 /// Operations on texts and paths. A path's separator is '/', or '\' when it holds no '/'.
 namespace stringTool {
 
+/// Puts the arguments in the places of "{0}" to "{9}". Any other brace is text, so a faulty translation does no harm.
+std::string Format(std::string_view format, const std::vector<std::string>& arguments);
+
 /// Takes `removeString` out until none is left, also where an earlier removal formed it.
 std::string Remove(std::string s, std::string_view removeString);
 std::string RemoveFirstChars(std::string s, char c);
