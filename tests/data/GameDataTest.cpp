@@ -20,7 +20,12 @@ using Brenth::PlayerPrefs;
 
 class GameDataTest : public SaveFileTest {
 protected:
-    GameDataTest() { WriteAsset("Scenes/Initialize2.yaml", "{}"); }
+    GameDataTest() {
+        for (const char* file :
+             {"Scenes/Initialize2", "Prefab/Suit/Suit 1", "Prefab/Helmet/Helmet 1", "Prefab/Helmet/Helmet 4"}) {
+            WriteAsset(file + std::string(".yaml"), "{}");
+        }
+    }
 
     void Relaunch() {
         Reopen();
