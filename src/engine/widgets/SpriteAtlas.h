@@ -1,0 +1,55 @@
+// All sprites, by name. Every SVG file in or below assets/Sprites is one, named after the file; its `width` and
+// `height` are its native size, and `data-border="ALL"` or `"LEFT TOP RIGHT BOTTOM"` makes it a frame whose edges keep
+// their size. Providers supply the other names. Nothing is painted before it is first drawn.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+namespace vantrel {
+
+class Image;
+class Texture;
+
+/// What a sprite is made from: SVG text, or else a picture.
+struct SpriteSource {
+    /// Takes the size and the border from the text; nothing when it is not SVG.
+    static std::optional<SpriteSource> FromSvg(std::string svg);
+    static std::optional<SpriteSource> FromSvgFile(const std::string& fileName);
+    /// `paint` is called once, when the sprite is first drawn. Its image may have more pixels than `size`.
+    static SpriteSource FromPicture(const Vector2& size, std::function<Image()> paint);
+
+    Vector2 size{0, 0};          ///< Native size, widget units.
+    Vector4 border{0, 0, 0, 0};  ///< Left, top, right, bottom.
+    std::string svg;
+    std::function<Image()> paint;
+};
+
+namespace SpriteAtlas {
+
+/// Answers nothing for a name that is not its own.
+using Provider = std::function<std::optional<SpriteSource>(const std::string& name)>;
+
+/// Providers are asked in the order they came, after the files, and once for each name.
+void AddProvider(Provider provider);
+
+/// Null when there is no such sprite.
+const SpriteSource* Find(const std::string& name);
+inline bool Contains(const std::string& name) { return Find(name) != nullptr; }
+
+/// SVG art comes at exactly this many pixels, inside a clear margin of one more; a picture comes as it was painted.
+std::shared_ptr<Texture> GetTexture(const std::string& name, const Vector2Int& pixels);
+
+/// Logs the name the first time.
+void ReportMissing(const std::string& name);
+/// The names reported so far, sorted.
+std::vector<std::string> missing();
+
+}  // namespace SpriteAtlas
+
+}  // namespace vantrel
