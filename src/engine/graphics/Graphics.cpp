@@ -5,6 +5,7 @@
 #include "engine/graphics/Light.h"
 #include "engine/graphics/Overlay.h"
 #include "engine/graphics/RenderSettings.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/graphics/ViewPlanner.h"
 #include "engine/host/DrawingDevice.h"
 #include "engine/host/Host.h"
@@ -35,6 +36,9 @@ float pixelScale() {
 }
 
 FramePlan PlanFrame() {
+    // By index: preparing may enable and disable other renderers.
+    for (std::size_t i = 0; i < Renderer::all().size(); ++i) Renderer::all()[i]->Prepare();
+
     FramePlan plan = EmptyScenePlan(Screen::width(), Screen::height());
     for (const Camera* camera : Camera::all()) {
         if (camera->rect.width <= 0 || camera->rect.height <= 0) continue;

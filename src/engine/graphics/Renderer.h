@@ -30,6 +30,8 @@ public:
     void Enabled() override;
     void Disabled() override;
 
+    /// Called once before each picture of the whole screen is planned. It may draw pictures of its own.
+    virtual void Prepare() {}
     /// A box in the world that holds everything drawn.
     virtual Bounds bounds() const = 0;
     /// Appends the items to draw; their `distance` is filled in afterwards. What they point to must stay as it is

@@ -13,6 +13,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/WidgetInput.h"
 
 namespace vantrel {
 
@@ -37,6 +38,7 @@ void RunInput(float deltaTime) {
     Engine::frameBegan()(deltaTime);
     InputFeed::BeginFrame();
     RunPostedCalls();
+    WidgetInput::Process();
 }
 
 void RunPhysics() {

@@ -36,7 +36,9 @@ Widget* Button::target() const {
     return _target;
 }
 
-Color Button::normalColor() const { return target() ? target()->color() : Color(1); }
+Color Button::normalColor() const {
+    return target() ? target()->color() : Color(1);
+}
 
 void Button::setNormalColor(const Color& color) {
     if (Widget* widget = target()) widget->setColor(color);

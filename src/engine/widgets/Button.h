@@ -1,5 +1,6 @@
 // A touch area that calls a handler when it is tapped. It shows hovering, pressing and being disabled by tinting its
-// target widget, whose own colour it leaves alone, and it plays a sound. A disabled button still shields what is behind.
+// target widget, whose own colour it leaves alone, and it plays a sound. A disabled button still shields what is
+// behind.
 #pragma once
 
 #include "engine/assets/BoundHandler.h"

@@ -1,6 +1,6 @@
+#include "engine/widgets/Label.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/Texture.h"
-#include "engine/widgets/Label.h"
 #include "engine/widgets/Rectangles.h"
 #include "engine/widgets/VectorCanvas.h"
 
@@ -27,9 +27,13 @@ void Label::setVisibleCharacters(std::optional<int> count) {
     MarkChanged();
 }
 
-Color Label::InkColor() const { return _markup.hasColors() ? Color(Vector3(color()), 1) : Color(1); }
+Color Label::InkColor() const {
+    return _markup.hasColors() ? Color(Vector3(color()), 1) : Color(1);
+}
 
-Color Label::drawColor() const { return _markup.hasColors() ? Color(1, 1, 1, alpha()) * tint : Widget::drawColor(); }
+Color Label::drawColor() const {
+    return _markup.hasColors() ? Color(1, 1, 1, alpha()) * tint : Widget::drawColor();
+}
 
 void Label::Refresh() {
     layout();

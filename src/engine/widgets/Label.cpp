@@ -23,7 +23,9 @@ bool Fits(const TextLayout& layout, const Vector2& box) {
 
 }  // namespace
 
-void Label::SetTranslator(Translator translator) { currentTranslator = std::move(translator); }
+void Label::SetTranslator(Translator translator) {
+    currentTranslator = std::move(translator);
+}
 
 void Label::Describe(Fields& fields) {
     Widget::Describe(fields);
@@ -94,9 +96,13 @@ TextAlignment Label::alignment() const {
                                            : TextAlignment::Center);
 }
 
-float Label::fontSize() const { return _fontSize.value_or(style().fontSize); }
+float Label::fontSize() const {
+    return _fontSize.value_or(style().fontSize);
+}
 
-float Label::lineSpacing() const { return _lineSpacing.value_or(style().lineSpacing); }
+float Label::lineSpacing() const {
+    return _lineSpacing.value_or(style().lineSpacing);
+}
 
 Label::Request Label::CurrentRequest() const {
     Request request{_overflow, wantedSize(), alignment(), fontSize()};
@@ -176,6 +182,8 @@ Rect Label::textRect() const {
     return RectBetween(corner, corner + extent);
 }
 
-bool Label::overflows() const { return layout().isCut() || !Fits(layout(), size()); }
+bool Label::overflows() const {
+    return layout().isCut() || !Fits(layout(), size());
+}
 
 }  // namespace vantrel

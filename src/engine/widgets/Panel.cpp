@@ -15,7 +15,9 @@ void Panel::Describe(Fields& fields) {
     fields.Add("clipSoftness", clipSoftness);
 }
 
-Rect Panel::clipRect() const { return RectAround(clipCenter + clipOffset, clipSize); }
+Rect Panel::clipRect() const {
+    return RectAround(clipCenter + clipOffset, clipSize);
+}
 
 void Panel::setBaseClipRegion(const Vector4& region) {
     clipCenter = {region.x, region.y};

@@ -18,7 +18,9 @@ void Picture::setTexture(std::shared_ptr<Texture> texture) {
     MarkChanged();
 }
 
-std::string Picture::atlasName() const { return _texture ? _texture->name : std::string(); }
+std::string Picture::atlasName() const {
+    return _texture ? _texture->name : std::string();
+}
 
 std::shared_ptr<Texture> Picture::Build(Mesh& mesh, float) {
     if (_texture) mesh.AddQuad(Corners(localRect()), Color(1), _uvRect);

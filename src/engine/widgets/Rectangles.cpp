@@ -15,7 +15,9 @@ Vector3 PlaneNormal(const Matrix4& localToWorld) {
 
 }  // namespace
 
-bool IsCollapsed(const Transform& transform) { return LengthSquared(PlaneNormal(transform.localToWorld())) < TINY; }
+bool IsCollapsed(const Transform& transform) {
+    return LengthSquared(PlaneNormal(transform.localToWorld())) < TINY;
+}
 
 Matrix4 WorldToPlane(const Transform& plane) {
     if (IsCollapsed(plane)) return Matrix4(1);

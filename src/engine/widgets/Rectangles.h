@@ -22,7 +22,9 @@ inline Rect Intersection(const Rect& a, const Rect& b) {
     return RectBetween(glm::max(a.min(), b.min()), glm::min(a.max(), b.max()));
 }
 
-inline bool IsEmpty(const Rect& rect) { return rect.width <= 0 || rect.height <= 0; }
+inline bool IsEmpty(const Rect& rect) {
+    return rect.width <= 0 || rect.height <= 0;
+}
 
 /// Bottom left, top left, top right, bottom right.
 inline std::array<Vector3, 4> Corners(const Rect& rect) {

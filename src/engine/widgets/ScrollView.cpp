@@ -19,7 +19,9 @@ constexpr float MAX_OVERSHOOT = 120;
 constexpr float WHEEL_DISTANCE = 110;  // units a notch
 constexpr float SCROLL_BAR_GAP = 10;
 
-float Decay(float rate, float deltaTime) { return std::exp(-rate * deltaTime); }
+float Decay(float rate, float deltaTime) {
+    return std::exp(-rate * deltaTime);
+}
 
 }  // namespace
 
@@ -29,11 +31,17 @@ void ScrollView::Describe(Fields& fields) {
     fields.Add("canDrag", canDrag);
 }
 
-Panel& ScrollView::panel() const { return *Ref<Panel>(GetComponent<Panel>()); }
+Panel& ScrollView::panel() const {
+    return *Ref<Panel>(GetComponent<Panel>());
+}
 
-ScrollBar* ScrollView::verticalScrollBar() const { return _verticalScrollBar; }
+ScrollBar* ScrollView::verticalScrollBar() const {
+    return _verticalScrollBar;
+}
 
-Rect ScrollView::localRect() const { return panel().clipRect(); }
+Rect ScrollView::localRect() const {
+    return panel().clipRect();
+}
 
 void ScrollView::Created() {
     if (!_verticalScrollBar) return;

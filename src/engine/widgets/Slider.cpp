@@ -16,9 +16,13 @@ void Slider::Describe(Fields& fields) {
     fields.Add("direction", direction);
 }
 
-Sprite& Slider::foreground() const { return *_foreground; }
+Sprite& Slider::foreground() const {
+    return *_foreground;
+}
 
-Sprite* Slider::background() const { return GetComponent<Sprite>(); }
+Sprite* Slider::background() const {
+    return GetComponent<Sprite>();
+}
 
 void Slider::setValue(float value) {
     value = value > 0 ? std::min(value, 1.0f) : 0;  // 0 / 0 gives an empty bar too

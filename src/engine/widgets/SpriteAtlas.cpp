@@ -160,6 +160,8 @@ void SpriteAtlas::ReportMissing(const std::string& name) {
     if (TheAtlas().missing.insert(name).second) Log::Warning("There is no sprite '" + name + "'.");
 }
 
-std::vector<std::string> SpriteAtlas::missing() { return {TheAtlas().missing.begin(), TheAtlas().missing.end()}; }
+std::vector<std::string> SpriteAtlas::missing() {
+    return {TheAtlas().missing.begin(), TheAtlas().missing.end()};
+}
 
 }  // namespace vantrel

@@ -40,7 +40,9 @@ void AddProvider(Provider provider);
 
 /// Null when there is no such sprite.
 const SpriteSource* Find(const std::string& name);
-inline bool Contains(const std::string& name) { return Find(name) != nullptr; }
+inline bool Contains(const std::string& name) {
+    return Find(name) != nullptr;
+}
 
 /// SVG art comes at exactly this many pixels, inside a clear margin of one more; a picture comes as it was painted.
 std::shared_ptr<Texture> GetTexture(const std::string& name, const Vector2Int& pixels);

@@ -42,7 +42,9 @@ PangoContext* SharedContext() {
     return context;
 }
 
-float ToUnits(int pangoUnits) { return static_cast<float>(pango_units_to_double(pangoUnits)); }
+float ToUnits(int pangoUnits) {
+    return static_cast<float>(pango_units_to_double(pangoUnits));
+}
 
 void SetFont(PangoLayout* layout, const TextFormat& format) {
     PangoFontDescription* font = pango_font_description_new();
@@ -91,9 +93,13 @@ void SetLimits(PangoLayout* layout, const TextLimits& limits) {
 
 }  // namespace
 
-float TextFormat::lineHeight() const { return std::max(1.0f, std::round(size * LINE_HEIGHT) + lineSpacing); }
+float TextFormat::lineHeight() const {
+    return std::max(1.0f, std::round(size * LINE_HEIGHT) + lineSpacing);
+}
 
-void TextLayout::Release::operator()(PangoLayout* layout) const { g_object_unref(layout); }
+void TextLayout::Release::operator()(PangoLayout* layout) const {
+    g_object_unref(layout);
+}
 
 TextLayout::TextLayout(const Markup& markup, const TextFormat& format, const TextLimits& limits)
     : _format(format), _layout(pango_layout_new(SharedContext())) {
@@ -105,7 +111,9 @@ TextLayout::TextLayout(const Markup& markup, const TextFormat& format, const Tex
     PlaceLines(limits.lines);
 }
 
-const TextLayout::Statistics& TextLayout::statistics() { return workDone; }
+const TextLayout::Statistics& TextLayout::statistics() {
+    return workDone;
+}
 
 void TextLayout::PlaceLines(int limit) {
     const int allLines = pango_layout_get_line_count(_layout.get());
@@ -123,7 +131,9 @@ void TextLayout::PlaceLines(int limit) {
     for (Line& line : _lines) line.x = (_size.x - line.width) * share;
 }
 
-int TextLayout::characterCount() const { return pango_layout_get_character_count(_layout.get()); }
+int TextLayout::characterCount() const {
+    return pango_layout_get_character_count(_layout.get());
+}
 
 TextLayout::Caret TextLayout::CaretAt(int character) const {
     const char* text = pango_layout_get_text(_layout.get());
@@ -139,7 +149,9 @@ bool TextLayout::isCut() const {
     return pango_layout_is_ellipsized(_layout.get()) || pango_layout_get_line_count(_layout.get()) > lineCount();
 }
 
-bool TextLayout::lacksGlyph() const { return pango_layout_get_unknown_glyphs_count(_layout.get()) > 0; }
+bool TextLayout::lacksGlyph() const {
+    return pango_layout_get_unknown_glyphs_count(_layout.get()) > 0;
+}
 
 int TextLayout::Padding(float pixelsPerUnit) const {
     return static_cast<int>(std::ceil(_format.size * PADDING * pixelsPerUnit)) + 1;

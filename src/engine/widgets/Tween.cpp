@@ -32,7 +32,9 @@ void Tween::Restart() {
     PlayForward();
 }
 
-void Tween::Sample(float factor) { Apply(Eased(Clamp01(factor))); }
+void Tween::Sample(float factor) {
+    Apply(Eased(Clamp01(factor)));
+}
 
 float Tween::Eased(float factor) const {
     constexpr float OVERSHOOT = 1.7f;

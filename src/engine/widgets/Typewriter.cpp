@@ -6,7 +6,9 @@
 
 namespace vantrel {
 
-void Typewriter::Describe(Fields& fields) { fields.Add("charactersPerSecond", charactersPerSecond); }
+void Typewriter::Describe(Fields& fields) {
+    fields.Add("charactersPerSecond", charactersPerSecond);
+}
 
 void Typewriter::Restart() {
     Label* label = GetComponent<Label>();

@@ -16,7 +16,9 @@ VectorCanvas::VectorCanvas(int width, int height) {
     cairo_surface_destroy(surface);
 }
 
-VectorCanvas::~VectorCanvas() { cairo_destroy(_context); }
+VectorCanvas::~VectorCanvas() {
+    cairo_destroy(_context);
+}
 
 Image VectorCanvas::ToImage() const {
     cairo_surface_t* surface = cairo_get_target(_context);

@@ -40,7 +40,9 @@ void Widget::Describe(Fields& fields) {
     fields.Add("fadesChildren", fadesChildren);
 }
 
-Vector2 Widget::size() const { return Measure(wantedSize()); }
+Vector2 Widget::size() const {
+    return Measure(wantedSize());
+}
 
 void Widget::setSize(const Vector2& size) {
     _size = glm::trunc(glm::max(size, 0.0f));
@@ -50,7 +52,9 @@ void Widget::setSize(const Vector2& size) {
 }
 
 Vector2 Widget::wantedSize() const {
-    if (const auto rect = InsetRect()) return rect->size();
+    if (const auto rect = InsetRect()) {
+        return {_size.x > 0 ? _size.x : rect->width, _size.y > 0 ? _size.y : rect->height};
+    }
     if (_stretch == Stretch::None) return _size;
 
     Vector2 size = _size;
@@ -83,7 +87,9 @@ Rect Widget::localRect() const {
     return {corner.x, corner.y, extent.x, extent.y};
 }
 
-std::shared_ptr<Texture> Widget::Build(Mesh&, float) { return nullptr; }
+std::shared_ptr<Texture> Widget::Build(Mesh&, float) {
+    return nullptr;
+}
 
 Widget::Drawing* Widget::Prepare(float pixelsPerUnit) {
     if (!_drawing) _drawing = std::make_unique<Drawing>();

@@ -82,7 +82,9 @@ private:
     Pivot _pivot = Pivot::Center;
     Color _color{1, 1, 1, 1};
     Stretch _stretch = Stretch::None;
-    std::optional<std::vector<float>> _inset;  ///< [all], [x, y] or [left, top, right, bottom].
+    /// Margins inside the parent's widget, which this one then fills along the directions in which its size is 0:
+    /// [all], [x, y] or [left, top, right, bottom].
+    std::optional<std::vector<float>> _inset;
     bool _wasResized = false;
     mutable bool _hasChanged = true;
     std::unique_ptr<Drawing> _drawing;

@@ -47,8 +47,8 @@ void Release(int fingerId, const std::optional<Vector2>& liftedAt) {
 void Press(const Touch& touch) {
     Release(touch.fingerId, std::nullopt);
     TouchArea* area = HitTest(touch.position);
-    const bool isTaken = std::any_of(fingers.begin(), fingers.end(),
-                                     [area](const auto& finger) { return finger.second.area == area; });
+    const bool isTaken =
+        std::any_of(fingers.begin(), fingers.end(), [area](const auto& finger) { return finger.second.area == area; });
     if (!area || isTaken) return;
     fingers[touch.fingerId] = {area, touch.position};
     if (ScrollView* list = ListAround(area)) list->OnTouchInside();

@@ -24,7 +24,9 @@ constexpr std::array PROBES{0.5f, 0.25f, 0.75f, 0.06f, 0.94f};
 
 using Place = WidgetOrder::Place;
 
-Rect WholeScreen() { return RectBetween({0, 0}, Screen::size()); }
+Rect WholeScreen() {
+    return RectBetween({0, 0}, Screen::size());
+}
 
 Rect OnScreen(const Rect& rect, const Transform& space, const Camera& camera) {
     Bounds bounds;
@@ -40,7 +42,9 @@ Rect VisiblePart(const Rect& onScreen, const Place& place, const Camera& camera)
     return Intersection(part, OnScreen(place.clip, place.clipper->transform(), camera));
 }
 
-Rect FromTopLeft(const Rect& rect) { return {rect.x, Screen::size().y - rect.max().y, rect.width, rect.height}; }
+Rect FromTopLeft(const Rect& rect) {
+    return {rect.x, Screen::size().y - rect.max().y, rect.width, rect.height};
+}
 
 bool Holds(const Rect& outer, const Rect& inner) {
     return inner.x >= outer.x - TOLERANCE && inner.max().x <= outer.max().x + TOLERANCE &&

@@ -95,7 +95,9 @@ float WidgetRoot::scale() {
     return std::min(ratio.x, ratio.y);
 }
 
-Vector2 WidgetRoot::margin() { return glm::max((Screen::size() / scale() - LAYOUT_SIZE) / 2.0f, 0.0f); }
+Vector2 WidgetRoot::margin() {
+    return glm::max((Screen::size() / scale() - LAYOUT_SIZE) / 2.0f, 0.0f);
+}
 
 void WidgetRoot::BroadcastOnLocalize() {
     for (const WidgetRoot* root : all()) {
@@ -103,7 +105,9 @@ void WidgetRoot::BroadcastOnLocalize() {
     }
 }
 
-void WidgetRoot::Describe(Fields& fields) { fields.Add("camera", _camera); }
+void WidgetRoot::Describe(Fields& fields) {
+    fields.Add("camera", _camera);
+}
 
 void WidgetRoot::Enabled() {
     Renderer::Enabled();
@@ -131,7 +135,9 @@ const WidgetOrder& WidgetRoot::CollectOrder() {
     return _order;
 }
 
-Bounds WidgetRoot::bounds() const { return {Vector3(-FAR_AWAY), Vector3(FAR_AWAY)}; }
+Bounds WidgetRoot::bounds() const {
+    return {Vector3(-FAR_AWAY), Vector3(FAR_AWAY)};
+}
 
 void WidgetRoot::Prepare() {
     camera();

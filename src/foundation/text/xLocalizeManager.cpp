@@ -35,7 +35,9 @@ xLocalizeManager& xLocalizeManager::instance() {
     return table;
 }
 
-void xLocalizeManager::setLanguage(SystemLanguage language) { _languageToContentsIndex = ColumnOf(language); }
+void xLocalizeManager::setLanguage(SystemLanguage language) {
+    _languageToContentsIndex = ColumnOf(language);
+}
 
 const xLocalizeManager::Data* xLocalizeManager::Find(const std::string& key) const {
     const auto found = std::find_if(_datas.begin(), _datas.end(), [&key](const Data& data) { return data.key == key; });

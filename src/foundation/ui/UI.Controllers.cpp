@@ -1,7 +1,7 @@
+#include "foundation/ui/UI.h"
 #include "engine/assets/Fields.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/Tween.h"
-#include "foundation/ui/UI.h"
 
 namespace vantrel {
 
@@ -21,7 +21,9 @@ int UI::ToggleController::value() const {
     return 0;
 }
 
-void UI::ToggleController::Read(const Node& node, const ReadContext& context) { vantrel::Read(toggles, node, context); }
+void UI::ToggleController::Read(const Node& node, const ReadContext& context) {
+    vantrel::Read(toggles, node, context);
+}
 
 void UI::ToggleController::CopyFrom(const ToggleController& source, const Remap& remap) {
     Copy(toggles, source.toggles, remap);

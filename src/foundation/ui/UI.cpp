@@ -54,11 +54,17 @@ void DropDestroyedScreens() {
 
 }  // namespace
 
-Transform& UI::root2D() { return FindOrCreateRoot(cachedRoot2D, ROOT_2D_NAME); }
+Transform& UI::root2D() {
+    return FindOrCreateRoot(cachedRoot2D, ROOT_2D_NAME);
+}
 
-Transform& UI::root3D() { return FindOrCreateRoot(cachedRoot3D, ROOT_3D_NAME); }
+Transform& UI::root3D() {
+    return FindOrCreateRoot(cachedRoot3D, ROOT_3D_NAME);
+}
 
-Camera* UI::camera() { return TransformTool::Find<Camera>(root(), "Camera"); }
+Camera* UI::camera() {
+    return TransformTool::Find<Camera>(root(), "Camera");
+}
 
 void UI::Describe(Fields& fields) {
     fields.Add("uiPanels", uiPanels);

@@ -15,25 +15,35 @@ UI_Curtain* UI_Curtain::Show(Component* parent, float beginValue, const Color& b
     return curtain;
 }
 
-UI_Curtain* UI_Curtain::Show_0(Component* parent) { return Show(parent, 0, ColorTool::black); }
+UI_Curtain* UI_Curtain::Show_0(Component* parent) {
+    return Show(parent, 0, ColorTool::black);
+}
 
-UI_Curtain* UI_Curtain::Show_1(Component* parent) { return Show(parent, 1, ColorTool::black); }
+UI_Curtain* UI_Curtain::Show_1(Component* parent) {
+    return Show(parent, 1, ColorTool::black);
+}
 
 void UI_Curtain::Describe(Fields& fields) {
     UI::Describe(fields);
     fields.Add("UI_curtain", UI_curtain);
 }
 
-float UI_Curtain::value() const { return UI_curtain->alpha(); }
+float UI_Curtain::value() const {
+    return UI_curtain->alpha();
+}
 
 void UI_Curtain::setValue(float value) {
     UI_curtain->setAlpha(value);
     if (auto* shield = UI_curtain->GetComponent<TouchArea>()) shield->setEnabled(value > 0);
 }
 
-Color UI_Curtain::color() const { return UI_curtain->color(); }
+Color UI_Curtain::color() const {
+    return UI_curtain->color();
+}
 
-void UI_Curtain::setColor(const Color& color) { UI_curtain->setColor({Vector3(color), value()}); }
+void UI_Curtain::setColor(const Color& color) {
+    UI_curtain->setColor({Vector3(color), value()});
+}
 
 void UI_Curtain::Fade_01(float time, float completeTime, OnProcess onProcess) {
     StartRoutine(Fade_01_Process(time, completeTime, std::move(onProcess)));

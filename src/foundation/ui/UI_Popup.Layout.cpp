@@ -1,8 +1,8 @@
+#include "foundation/ui/UI_Popup.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/tools/Linkers.h"
-#include "foundation/ui/UI_Popup.h"
 
 namespace vantrel {
 namespace {
@@ -40,7 +40,9 @@ void UI_Popup::Started() {
     Place(*UI_buttonFrame, 0, -(top + BUTTON_BOTTOM_SPACE), {frameWidth, stripHeight});
 }
 
-bool UI_Popup::hasTitle() const { return !UI_title->text().empty(); }
+bool UI_Popup::hasTitle() const {
+    return !UI_title->text().empty();
+}
 
 void UI_Popup::FitContents() {
     if (UI_contents->size().x > CONTENTS_MAX_SIZE.x) {

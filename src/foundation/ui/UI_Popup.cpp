@@ -18,7 +18,9 @@ constexpr Color ORANGE = UI_Popup::DEFAULT_BUTTON_HIGHLIGHT1_COLOR;
 constexpr Color BLACK = UI_Popup::DEFAULT_BUTTON_LABLE_BLACK_COLOR;
 constexpr Color WHITE = UI_Popup::DEFAULT_BUTTON_LABLE_WHITE_COLOR;
 
-UI_Popup::Buttons NoAndYes() { return {Localization::Get("No"), Localization::Get("Yes")}; }
+UI_Popup::Buttons NoAndYes() {
+    return {Localization::Get("No"), Localization::Get("Yes")};
+}
 
 }  // namespace
 
@@ -146,7 +148,9 @@ void UI_Popup::UseButton(MonoBehaviourLinker& slot, const std::string& text, con
     _useButtons.emplace_back(slot);
 }
 
-void UI_Popup::UI_OnButtonClick(GameObject& button) { Report(button.name); }
+void UI_Popup::UI_OnButtonClick(GameObject& button) {
+    Report(button.name);
+}
 
 void UI_Popup::OnBack() {
     UI_BasicMonitor::OnBack();
@@ -157,6 +161,8 @@ void UI_Popup::Report(const std::string& button) {
     if (!isClose && _onButtonClick) _onButtonClick(*this, button);
 }
 
-void UI_Popup::SetContentsColor(const Color& color) { UI_contents->setColor(color); }
+void UI_Popup::SetContentsColor(const Color& color) {
+    UI_contents->setColor(color);
+}
 
 }  // namespace vantrel

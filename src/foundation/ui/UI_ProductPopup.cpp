@@ -9,7 +9,9 @@
 
 namespace vantrel {
 
-UI_ProductPopup* UI_ProductPopup::Show(const std::string& image, int value) { return Show(image, value, std::nullopt); }
+UI_ProductPopup* UI_ProductPopup::Show(const std::string& image, int value) {
+    return Show(image, value, std::nullopt);
+}
 
 UI_ProductPopup* UI_ProductPopup::Show(const std::string& image, const std::string& value) {
     return Show(image, 0, value);

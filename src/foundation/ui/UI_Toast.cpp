@@ -23,7 +23,8 @@ void UI_Toast::Describe(Fields& fields) {
 }
 
 void UI_Toast::Started() {
-    UI_frame->setSize(glm::ceil(UI_contents->textRect().size()) + 2.0f * Vector2(FRAME_WIDTH_SPACE, FRAME_HEIGHT_SPACE));
+    UI_frame->setSize(glm::ceil(UI_contents->textRect().size()) +
+                      2.0f * Vector2(FRAME_WIDTH_SPACE, FRAME_HEIGHT_SPACE));
 }
 
 }  // namespace vantrel

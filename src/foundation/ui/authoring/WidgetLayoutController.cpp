@@ -106,18 +106,28 @@ std::vector<Widget*> GetWidgetList(const GameObject& g) {
     return widgets;
 }
 
-std::string GetAtlasName(const Widget& widget) { return widget.atlasName(); }
+std::string GetAtlasName(const Widget& widget) {
+    return widget.atlasName();
+}
 
-void SetLocalPositionZ(Transform& t, float z) { TransformTool::LocalPositionZ(t, z); }
+void SetLocalPositionZ(Transform& t, float z) {
+    TransformTool::LocalPositionZ(t, z);
+}
 
 Panel* FindMyPanel(const Transform& t) {
     return t.parent() ? t.parent()->gameObject().GetComponentInParent<Panel>() : nullptr;
 }
 
-bool IsPanel(const GameObject& g) { return g.GetComponent<Panel>() != nullptr; }
+bool IsPanel(const GameObject& g) {
+    return g.GetComponent<Panel>() != nullptr;
+}
 
-bool IsWidget(const GameObject& g) { return g.GetComponent<Widget>() != nullptr; }
+bool IsWidget(const GameObject& g) {
+    return g.GetComponent<Widget>() != nullptr;
+}
 
-bool IsLabel(const GameObject& g) { return g.GetComponent<Label>() != nullptr; }
+bool IsLabel(const GameObject& g) {
+    return g.GetComponent<Label>() != nullptr;
+}
 
 }  // namespace vantrel::WidgetLayoutController
