@@ -3,6 +3,8 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/CameraPathAnimator.h"
 #include "engine/assets/Registry.h"
+#include "engine/sound/AudioListener.h"
+#include "engine/sound/AudioSource.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/ImageEffects.h"
 #include "engine/graphics/Light.h"
@@ -23,6 +25,7 @@ void RegisterEngine(Registry& registry) {
     registry.Add<Camera, Light, SceneAtmosphere, Bloom, Blur, FlareLayer, LensFlare>();
     registry.Add<MeshRenderer, SkinnedMeshRenderer, ParticleSystem, StaticBatch, VideoPlayer>();
     registry.AddAsset<Material>("Materials/");
+    registry.Add<AudioListener, AudioSource>();
 }
 
 }  // namespace vantrel

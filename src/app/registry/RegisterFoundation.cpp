@@ -1,6 +1,7 @@
 #include "app/registry/Floors.h"
 
 #include "engine/assets/Registry.h"
+#include "foundation/audio/AudioObject.h"
 #include "foundation/tools/AuthoringComponents.h"
 #include "foundation/tools/Billboard.h"
 #include "foundation/tools/CameraController.h"
@@ -25,6 +26,7 @@ void RegisterFoundation(Registry& registry) {
              MapPlaneObjectPathGenerator, MapTelephonePoleLineGenerator, MiniMapCaptruePreshot, MotorbikeCaptruePreshot,
              MotorbikePerformanceCheck, RandomObjectGenerator, RandomObjectTargetGenerator, RoadDataBuilder>();
     registry.AddAsset<HierarchyOrganizer>(HierarchyOrganizer::ASSET_PATH);
+    registry.Add<AudioController, AudioObject>();
 }
 
 }  // namespace vantrel

@@ -14,6 +14,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/WidgetInput.h"
+#include "engine/sound/AudioSource.h"
 
 namespace vantrel {
 
@@ -64,6 +65,7 @@ void RunGame() {
 
 /// Drawing and sound.
 void RunOutput() {
+    AudioSource::StepAll(Time::deltaTime());
     Graphics::DrawFrame();
 }
 

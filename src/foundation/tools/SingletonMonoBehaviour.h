@@ -44,6 +44,13 @@ protected:
     /// The instance if it exists; makes none.
     static T* ExistingInstance() { return _instance; }
 
+    /// Makes a component that came with a scene the instance, for the whole run.
+    static void Adopt(T& instance) {
+        _instance = instance;
+        static_cast<SingletonMonoBehaviour&>(instance).OnInstance();
+        DontDestroyOnLoad(instance.gameObject());
+    }
+
     /// Called on every instance that `NewInstance` returns.
     virtual void OnInstance() {}
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vantrel {
+
+enum class AdvertResult { NotSupport, NoInitialize, Fail, Skip, Complete };
+
+}  // namespace vantrel
