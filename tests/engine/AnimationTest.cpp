@@ -15,7 +15,8 @@ protected:
     }
 
     void AddClip(const std::string& name, std::vector<Vector3> positions, bool loops) {
-        player.clips.push_back(std::make_shared<AnimationClip>(AnimationClip{name, 1, loops, {{"Bone", std::move(positions)}}}));
+        player.clips.push_back(
+            std::make_shared<AnimationClip>(AnimationClip{name, 1, loops, {{"Bone", std::move(positions)}}}));
     }
 
     Animation& player = *Spawn("{Animation: , children: {Hip: {children: {Bone: }}}}").GetComponent<Animation>();
@@ -56,7 +57,8 @@ TEST_F(AnimationTest, ACameraPathIsFlownInItsOwnSpace) {
 position: [100, 0, 0]
 rotation: [0, 90, 0]
 CameraPathAnimator: {duration: 2, points: [{position: [0, 0, -9]}, {position: [0, 3, 0]}, {position: [0, 0, 9]}]}
-)").GetComponent<CameraPathAnimator>();
+)")
+                      .GetComponent<CameraPathAnimator>();
     path.target = bone;
     path.Play();
     EXPECT_TRUE(IsNear(bone.position(), {91, 0, 0}));

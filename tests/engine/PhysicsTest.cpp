@@ -29,16 +29,18 @@ protected:
     }
 
     static void AddMesh(const std::vector<Vector3>& vertices, const std::vector<std::uint32_t>& indices) {
-        GameObject::Create("Mesh").AddComponent<MeshCollider>().mesh = std::make_shared<CollisionMesh>(vertices, indices);
+        GameObject::Create("Mesh").AddComponent<MeshCollider>().mesh =
+            std::make_shared<CollisionMesh>(vertices, indices);
     }
 
     static void RunSteps(int count) { RunFrames(count, Time::fixedDeltaTime); }
 };
 
 TEST_F(PhysicsTest, ABoxFarAwayAndTurnedGivesItsExactAxis) {
-    const Transform& line =
-        Spawn("{position: [1830, 40, -2710], rotation: [3, 127, 0], layer: 20, BoxCollider: {size: [30, 9, 0.2], isTrigger: true}}")
-            .transform();
+    const Transform& line = Spawn(
+                                "{position: [1830, 40, -2710], rotation: [3, 127, 0], layer: 20, BoxCollider: {size: "
+                                "[30, 9, 0.2], isTrigger: true}}")
+                                .transform();
     const Vector3 start = line.TransformPoint({4, 1, -2});
     const Vector3 slanted = line.forward() + line.right() * 0.3f;
     RaycastHit hit;
@@ -61,13 +63,15 @@ TEST_F(PhysicsTest, NoRayFallsThroughTheSeamsOfASlope) {
         const auto x = static_cast<float>(1000 + i % SIDE);
         const std::uint32_t row = i / SIDE;
         vertices.emplace_back(x, heightAt(x), row);
-        if (i % SIDE + 1 < SIDE && row + 1 < SIDE) indices.insert(indices.end(), {i, i + SIDE, i + 1, i + 1, i + SIDE, i + SIDE + 1});
+        if (i % SIDE + 1 < SIDE && row + 1 < SIDE)
+            indices.insert(indices.end(), {i, i + SIDE, i + 1, i + 1, i + SIDE, i + SIDE + 1});
     }
     AddMesh(vertices, indices);
 
     RaycastHit hit;
     for (int i = 0; i < 1000; ++i) {
-        const Vector3 start(1000 + static_cast<float>(Random::Range(0, 38)) / 2, 2000, static_cast<float>(Random::Range(0, 38)) / 2);
+        const Vector3 start(1000 + static_cast<float>(Random::Range(0, 38)) / 2, 2000,
+                            static_cast<float>(Random::Range(0, 38)) / 2);
         ASSERT_TRUE(Physics::Raycast(start, {0, -1, 0}, hit, 4000, LayerMask::All()));
         EXPECT_NEAR(hit.point.y, heightAt(start.x), 1e-3f);
     }

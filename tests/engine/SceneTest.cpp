@@ -53,8 +53,9 @@ TEST_F(SceneTest, AFrameRunsInItsOrder) {
     probe.Invoke(0, [&] { probe.Note("delayed"); });
     Destroy(&probe.gameObject());
     RunFrames(1, Time::fixedDeltaTime);
-    EXPECT_THAT(Probe::diary, ElementsAre("a Created", "a Enabled", "a Started", "a PhysicsStep", "a EveryFrame", "a delayed",
-                                          "a routine", "a AfterFrame", "a end of frame", "a Disabled", "a Destroyed"));
+    EXPECT_THAT(Probe::diary,
+                ElementsAre("a Created", "a Enabled", "a Started", "a PhysicsStep", "a EveryFrame", "a delayed",
+                            "a routine", "a AfterFrame", "a end of frame", "a Disabled", "a Destroyed"));
 }
 
 TEST_F(SceneTest, CallbacksMayMakeAndDestroyObjects) {

@@ -73,7 +73,8 @@ layer: 7
 children:
   Front: {template: Door, Door: {width: 3}, children: {Leaf/Pin: {position: [0, 5]}}}
   Back: {template: Door}
-)").transform();
+)")
+                                 .transform();
 
     const Door& front = *house.Find("Front")->gameObject().GetComponent<Door>();
     const Door& back = *house.Find("Back")->gameObject().GetComponent<Door>();

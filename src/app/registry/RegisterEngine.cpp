@@ -3,8 +3,6 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/CameraPathAnimator.h"
 #include "engine/assets/Registry.h"
-#include "engine/sound/AudioListener.h"
-#include "engine/sound/AudioSource.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/ImageEffects.h"
 #include "engine/graphics/Light.h"
@@ -16,6 +14,8 @@
 #include "engine/graphics/VideoPlayer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/sound/AudioListener.h"
+#include "engine/sound/AudioSource.h"
 
 namespace vantrel {
 

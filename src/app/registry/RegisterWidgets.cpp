@@ -13,6 +13,8 @@
 #include "engine/widgets/Tween.h"
 #include "engine/widgets/Typewriter.h"
 #include "engine/widgets/WidgetRoot.h"
+#include "engine/widgets/WidgetSound.h"
+#include "foundation/audio/AudioController.h"
 #include "foundation/text/Localization.h"
 #include "foundation/ui/BusyIcon.h"
 #include "foundation/ui/UIScrollViewHelper.h"
@@ -44,6 +46,7 @@ void RegisterWidgets(Registry& registry) {
     registry.AddAsset<UI_Design>(UI_Design::ASSET_PATH);
 
     Label::SetTranslator({.text = &Localization::Get, .font = [] { return Localization::font; }});
+    WidgetSound::SetPlayer(AudioController::PlayAtListener);
 }
 
 }  // namespace vantrel

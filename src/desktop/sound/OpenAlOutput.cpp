@@ -132,8 +132,13 @@ std::shared_ptr<OpenAlOutput> OpenAlOutput::OpenDevice() {
 }
 
 std::shared_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback() {
-    const ALCint attributes[] = {ALC_FREQUENCY, AudioClip::SAMPLE_RATE, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-                                 ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, 0};
+    const ALCint attributes[] = {ALC_FREQUENCY,
+                                 AudioClip::SAMPLE_RATE,
+                                 ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 0};
     return Open(alcLoopbackOpenDeviceSOFT(nullptr), attributes, true);
 }
 

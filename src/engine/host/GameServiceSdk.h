@@ -96,7 +96,8 @@ public:
     virtual void CommitSavedGame(const SavedGame& game, const SavedGameUpdate& update, std::string bytes,
                                  OnResult onResult) = 0;
     /// Success with no bytes means that nothing is stored.
-    virtual void ReadSavedGame(const SavedGame& game, std::function<void(bool success, std::string bytes)> onResult) = 0;
+    virtual void ReadSavedGame(const SavedGame& game,
+                               std::function<void(bool success, std::string bytes)> onResult) = 0;
 
     virtual void ShowAchievements() = 0;
     virtual void ShowLeaderboards() = 0;

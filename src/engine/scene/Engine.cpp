@@ -13,8 +13,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
-#include "engine/widgets/WidgetInput.h"
 #include "engine/sound/AudioSource.h"
+#include "engine/widgets/WidgetInput.h"
 
 namespace vantrel {
 

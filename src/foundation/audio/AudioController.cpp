@@ -105,7 +105,8 @@ AudioObject& AudioController::TakePlayer() {
 }
 
 void AudioController::InsertPool(AudioObject& player) {
-    const auto slot = static_cast<std::size_t>(std::ranges::find(_pools, nullptr, &Ref<AudioObject>::get) - _pools.begin());
+    const auto slot =
+        static_cast<std::size_t>(std::ranges::find(_pools, nullptr, &Ref<AudioObject>::get) - _pools.begin());
     if (slot == _pools.size()) _pools.resize(slot + DEFAULT_POOL_BLOCK_SIZE);
     _pools[slot] = player;
 }

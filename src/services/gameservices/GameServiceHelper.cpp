@@ -64,14 +64,16 @@ bool isLoadScoresRequestProcess() {
 void LoadScoresRequest(const std::string& leaderboardID, int topScoresRowCount, int playerCenteredRowCount,
                        OnScores onResult) {
     Wrapper* wrapper = Wrapper::instance();
-    if (wrapper) wrapper->LoadScoresRequest(leaderboardID, topScoresRowCount, playerCenteredRowCount, std::move(onResult));
+    if (wrapper)
+        wrapper->LoadScoresRequest(leaderboardID, topScoresRowCount, playerCenteredRowCount, std::move(onResult));
 }
 
 void CancelLoadScoresRequest() {
     if (Wrapper* wrapper = Wrapper::instance()) wrapper->CancelLoadScoresRequest();
 }
 
-void LoadScores(const std::string& leaderboardID, int topScoresRowCount, int playerCenteredRowCount, OnScores onResult) {
+void LoadScores(const std::string& leaderboardID, int topScoresRowCount, int playerCenteredRowCount,
+                OnScores onResult) {
     Wrapper* wrapper = Wrapper::instance();
     if (wrapper) wrapper->LoadScores(leaderboardID, topScoresRowCount, playerCenteredRowCount, std::move(onResult));
 }

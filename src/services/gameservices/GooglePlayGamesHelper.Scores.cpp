@@ -1,6 +1,6 @@
+#include "services/gameservices/GooglePlayGamesHelper.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Engine.h"
-#include "services/gameservices/GooglePlayGamesHelper.h"
 
 namespace vantrel {
 
@@ -79,12 +79,12 @@ void GooglePlayGamesHelper::ReceivePage(const GameServiceSdk::ScorePage& page, c
     std::vector<std::string> strangers = AddScores(page, *rows);
     if (strangers.empty()) return onResult(true, page.approximateCount);
 
-    Host::Get<GameServiceSdk>().LoadProfiles(
-        std::move(strangers), [self = Ref(this), rows, onResult,
-                               playerCount = page.approximateCount](const std::vector<GameServiceSdk::Profile>& profiles) {
-            if (self) self->AddProfiles(profiles, *rows);
-            onResult(true, playerCount);
-        });
+    Host::Get<GameServiceSdk>().LoadProfiles(std::move(strangers),
+                                             [self = Ref(this), rows, onResult, playerCount = page.approximateCount](
+                                                 const std::vector<GameServiceSdk::Profile>& profiles) {
+                                                 if (self) self->AddProfiles(profiles, *rows);
+                                                 onResult(true, playerCount);
+                                             });
 }
 
 std::vector<std::string> GooglePlayGamesHelper::AddScores(const GameServiceSdk::ScorePage& page,

@@ -45,12 +45,13 @@ bool Leaderboard::isUserValuekUp() const {
 void Leaderboard::LoadScores(OnResult onResult) {
     ++_loadScoresCallCount;
     state.Set(STATE_LOAD_SCORES);
-    GameServiceHelper::LoadScoresRequest(
-        ID, LeaderboardHelper::TOP_SCORES_ROW_COUNT, LeaderboardHelper::PLAYER_CENTERED_ROW_COUNT,
-        [weak = weak_from_this(), onResult = std::move(onResult)](bool success, std::uint64_t count,
-                                                                  const LeaderboardRows& rows) {
-            if (const auto board = weak.lock()) board->ReceiveScores(success, count, rows, onResult);
-        });
+    GameServiceHelper::LoadScoresRequest(ID, LeaderboardHelper::TOP_SCORES_ROW_COUNT,
+                                         LeaderboardHelper::PLAYER_CENTERED_ROW_COUNT,
+                                         [weak = weak_from_this(), onResult = std::move(onResult)](
+                                             bool success, std::uint64_t count, const LeaderboardRows& rows) {
+                                             if (const auto board = weak.lock())
+                                                 board->ReceiveScores(success, count, rows, onResult);
+                                         });
 }
 
 void Leaderboard::ReceiveScores(bool success, std::uint64_t count, const LeaderboardRows& rows,

@@ -15,13 +15,14 @@ namespace {
 /// "Tone/441" is a second of a sine wave of that frequency.
 std::shared_ptr<AudioClip> MakeTone(const std::string& path) {
     const float frequency = std::stof(path.substr(path.find('/') + 1));
-    return std::make_shared<AudioClip>(AudioClip{1, 1, [frequency] {
-        std::vector<float> samples(AudioClip::SAMPLE_RATE);
-        for (int i = 0; i < AudioClip::SAMPLE_RATE; ++i) {
-            samples[i] = 0.5f * std::sin(2 * PI * frequency * static_cast<float>(i) / AudioClip::SAMPLE_RATE);
-        }
-        return samples;
-    }});
+    return std::make_shared<AudioClip>(AudioClip{
+        1, 1, [frequency] {
+            std::vector<float> samples(AudioClip::SAMPLE_RATE);
+            for (int i = 0; i < AudioClip::SAMPLE_RATE; ++i) {
+                samples[i] = 0.5f * std::sin(2 * PI * frequency * static_cast<float>(i) / AudioClip::SAMPLE_RATE);
+            }
+            return samples;
+        }});
 }
 
 class AudioControllerTest : public EngineTest {

@@ -59,14 +59,10 @@ TEST(Tools, LinesAreSplitAndIndented) {
 
 TEST(LapTime, ReadsAsAClock) {
     const std::pair<std::string, const char*> cases[] = {
-        {LapTime(59.9996f).sTime, "01:00.000"},
-        {LapTime(0.0005f).sTime, "00:00.001"},
-        {LapTime(3723.5f).sTime, "01:02:03.500"},
-        {LapTime(86400).sTime, "00:00.000"},
-        {LapTime(NAN).sTime, "00:00.000"},
-        {LapTime::ToHHMMSSmmString(61.239f), "01:01.23"},
-        {LapDiffTime(0).sTime, "+00.000"},
-        {LapDiffTime(-75.1f).sTime, "-01:15.100"},
+        {LapTime(59.9996f).sTime, "01:00.000"},     {LapTime(0.0005f).sTime, "00:00.001"},
+        {LapTime(3723.5f).sTime, "01:02:03.500"},   {LapTime(86400).sTime, "00:00.000"},
+        {LapTime(NAN).sTime, "00:00.000"},          {LapTime::ToHHMMSSmmString(61.239f), "01:01.23"},
+        {LapDiffTime(0).sTime, "+00.000"},          {LapDiffTime(-75.1f).sTime, "-01:15.100"},
         {LapDiffTime(3605).sTime, "+01:00:05.000"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
@@ -76,7 +72,8 @@ TEST(LapTime, ReadsAsAClock) {
 using ObjectToolsTest = EngineTest;
 
 TEST_F(ObjectToolsTest, OffsetsStartFromTheDefaultPoseEachTime) {
-    auto& helper = *Spawn("{position: [1, 0, 0], rotation: [0, 90, 0], TransformHelper: }").GetComponent<TransformHelper>();
+    auto& helper =
+        *Spawn("{position: [1, 0, 0], rotation: [0, 90, 0], TransformHelper: }").GetComponent<TransformHelper>();
     for (int i = 0; i < 2; ++i) helper.TranslateFixed(0, 0, 2);
     EXPECT_TRUE(IsNear(helper.transform().localPosition(), {3, 0, 0}));
     for (int i = 0; i < 2; ++i) helper.RotateFixed(30, 0, 0);
