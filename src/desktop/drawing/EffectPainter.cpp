@@ -45,21 +45,10 @@ void main() {
 
 constexpr const char* COPY = R"(
 uniform sampler2D uSource;
+uniform vec4 uScale;
 in vec2 vUv;
 out vec4 oColor;
-void main() { oColor = texture(uSource, vUv); }
-)";
-
-// The glow fills the room that is left below white, so bright things keep their shape.
-constexpr const char* ADD_GLOW = R"(
-uniform sampler2D uSource, uGlow;
-uniform float uIntensity;
-in vec2 vUv;
-out vec4 oColor;
-void main() {
-    vec4 color = texture(uSource, vUv);
-    oColor = vec4(color.rgb + (1.0 - color.rgb) * texture(uGlow, vUv).rgb * uIntensity, color.a);
-}
+void main() { oColor = texture(uSource, vUv) * uScale; }
 )";
 
 Vector2 PixelSize(const RenderTarget& target) {
@@ -71,8 +60,7 @@ Vector2 PixelSize(const RenderTarget& target) {
 EffectPainter::EffectPainter()
     : _reduce(COVERING_VERTEX_SHADER, REDUCE),
       _blur(COVERING_VERTEX_SHADER, BLUR),
-      _copy(COVERING_VERTEX_SHADER, COPY),
-      _addGlow(COVERING_VERTEX_SHADER, ADD_GLOW) {}
+      _copy(COVERING_VERTEX_SHADER, COPY) {}
 
 void EffectPainter::Apply(const ViewPlan& view, const RenderTarget& source, const Canvas& target,
                           const PixelRect& pictureSize) {
@@ -80,22 +68,39 @@ void EffectPainter::Apply(const ViewPlan& view, const RenderTarget& source, cons
     const int height = pictureSize.height / REDUCTION;
     glDisable(GL_DEPTH_TEST);
 
+    if (view.bloom) Reduce(source, _glow.Resize(width, height), view.bloom->threshold);
     if (view.blur > 0) {
         Reduce(source, _blurred.Resize(width, height), 0);
+        if (view.bloom) AddGlow(_blurred.canvas(), view.bloom->intensity);
         BlurInPlace(_blurred, view.blur);
+        return Copy(_blurred, target);
     }
+    Copy(source, target);
     if (view.bloom) {
-        Reduce(source, _glow.Resize(width, height), view.bloom->threshold);
-        BlurInPlace(_glow, std::max(BLOOM_RADIUS, view.blur));
-        _glow.BindTexture(1);
-        _addGlow.Use();
-        _addGlow.SetSampler("uGlow", 1);
-        _addGlow.Set("uIntensity", view.bloom->intensity);
-    } else {
-        _copy.Use();
+        BlurInPlace(_glow, BLOOM_RADIUS);
+        AddGlow(target, view.bloom->intensity);
     }
-    (view.blur > 0 ? _blurred : source).BindTexture(0);
+}
+
+void EffectPainter::Copy(const RenderTarget& source, const Canvas& target) {
+    const bool sameSize = source.width() == target.area.width && source.height() == target.area.height;
+    if (sameSize && !target.multisampled) return source.canvas().CopyTo(target);
+    Stretch(source, target, Vector4(1));
+}
+
+void EffectPainter::AddGlow(const Canvas& target, float intensity) {
+    // The glow fills the room that is left below white, so bright things keep their shape.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+    Stretch(_glow, target, {intensity, intensity, intensity, 0});
+    glDisable(GL_BLEND);
+}
+
+void EffectPainter::Stretch(const RenderTarget& source, const Canvas& target, const Vector4& scale) {
     target.Bind();
+    source.BindTexture(0);
+    _copy.Use();
+    _copy.Set("uScale", scale);
     DrawCoveringTriangle();
 }
 

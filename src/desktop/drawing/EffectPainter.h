@@ -15,6 +15,9 @@ public:
     void Apply(const ViewPlan& view, const RenderTarget& source, const Canvas& target, const PixelRect& pictureSize);
 
 private:
+    void Copy(const RenderTarget& source, const Canvas& target);
+    void AddGlow(const Canvas& target, float intensity);
+    void Stretch(const RenderTarget& source, const Canvas& target, const Vector4& scale);
     /// Keeps what is brighter than `threshold`.
     void Reduce(const RenderTarget& source, const RenderTarget& reduced, float threshold);
     /// `radius` is a fraction of the picture's height.
@@ -24,7 +27,6 @@ private:
     ShaderProgram _reduce;
     ShaderProgram _blur;
     ShaderProgram _copy;
-    ShaderProgram _addGlow;
     RenderTarget _blurred{RenderTarget::Kind::Color};
     RenderTarget _glow{RenderTarget::Kind::Color};
     RenderTarget _scratch{RenderTarget::Kind::Color};

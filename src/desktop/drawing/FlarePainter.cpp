@@ -124,9 +124,11 @@ void FlarePainter::Draw(const ViewPlan& view, const RenderTarget& marked) {
         const auto centre = Project(flare, view);
         if (!centre) continue;
         const float edge = std::min((1 - std::max(std::abs(centre->x), std::abs(centre->y))) / EDGE_FADE, 1.0f);
+        // Near the middle the ghosts would pile up on the road ahead.
+        const float spread = glm::smoothstep(0.2f, 0.9f, glm::length(Vector2(*centre)));
         _glare.Set("uProbe", Vector4(origin + (Vector2(*centre) + 1.0f) * halfViewport, tapSpacing));
         for (const Element& element : ELEMENTS) {
-            _glare.Set("uColor", flare.color * element.tint * edge);
+            _glare.Set("uColor", flare.color * element.tint * edge * glm::mix(1.0f, spread, element.ghost));
             _glare.Set("uGhost", element.ghost);
             DrawSquare(_glare, *centre * element.along, SquareSize(element.size, view));
         }

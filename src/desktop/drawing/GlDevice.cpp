@@ -63,11 +63,20 @@ void Clear(GLbitfield buffers, const Color& color) {
     glClear(buffers);
 }
 
+bool PaintsBackground(const ViewPlan& view) {
+    return view.clearFlags == ClearFlags::Skybox || view.clearFlags == ClearFlags::SolidColor;
+}
+
+Color BackgroundOf(const ViewPlan& view, const FramePlan& plan) {
+    if (view.clearFlags == ClearFlags::Skybox) return {Vector3(plan.atmosphere.fogColor), 1};
+    return plan.transparentBackground ? view.backgroundColor : Color(Vector3(view.backgroundColor), 1);
+}
+
 bool PaintsWholePicture(const ViewPlan& view) {
     const Rect& viewport = view.viewport;
     const bool whole =
         viewport.x <= 0 && viewport.y <= 0 && viewport.x + viewport.width >= 1 && viewport.y + viewport.height >= 1;
-    return whole && (view.clearFlags == ClearFlags::Skybox || view.clearFlags == ClearFlags::SolidColor);
+    return whole && PaintsBackground(view);
 }
 
 /// Makes a part when it is first needed: most of them compile shaders.
@@ -171,9 +180,9 @@ private:
 
     void DrawView(const ViewPlan& view, const FramePlan& plan, const Canvas& canvas, bool hasDepth) {
         const ViewportScope viewport(canvas, view);
-        GLbitfield buffers = view.clearFlags == ClearFlags::SolidColor ? GL_COLOR_BUFFER_BIT : 0;
+        GLbitfield buffers = PaintsBackground(view) ? GL_COLOR_BUFFER_BIT : 0;
         if (hasDepth && view.clearFlags != ClearFlags::Nothing) buffers |= GL_DEPTH_BUFFER_BIT;
-        Clear(buffers, plan.transparentBackground ? view.backgroundColor : Color(Vector3(view.backgroundColor), 1));
+        Clear(buffers, BackgroundOf(view, plan));
 
         _surfaces.Draw(view.opaque, view, plan, hasDepth);
         if (view.clearFlags == ClearFlags::Skybox) Need(_sky).Draw(view, plan);

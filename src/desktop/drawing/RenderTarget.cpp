@@ -19,11 +19,10 @@ void Canvas::Bind() const {
 
 void Canvas::CopyTo(const Canvas& target) const {
     const PixelRect& to = target.area;
-    const bool sameSize = area.width == to.width && area.height == to.height;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
     glBlitFramebuffer(area.x, area.y, area.x + area.width, area.y + area.height, to.x, to.y, to.x + to.width,
-                      to.y + to.height, GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
+                      to.y + to.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 Image Canvas::ReadPixels() const {
@@ -39,7 +38,7 @@ RenderTarget& RenderTarget::Resize(int width, int height) {
     if (area == _canvas.area) return *this;
 
     Release();
-    _canvas.area = area;
+    _canvas = {0, area, _kind == Kind::Multisampled};
     glGenFramebuffers(1, &_canvas.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _canvas.framebuffer);
     if (_kind == Kind::Multisampled) {

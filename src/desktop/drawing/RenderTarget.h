@@ -9,10 +9,11 @@ namespace vantrel {
 struct Canvas {
     unsigned framebuffer = 0;
     PixelRect area;
+    bool multisampled = false;
 
     /// Directs drawing to the whole area.
     void Bind() const;
-    /// Copies the colours, scaled to fill `target`. A multisampled canvas needs a target of its own size.
+    /// Copies the colours to a canvas of the same size that is not multisampled.
     void CopyTo(const Canvas& target) const;
     Image ReadPixels() const;
 };

@@ -17,9 +17,11 @@ constexpr float CLOUD_DRIFT = 0.0012f;  ///< Of the map, in a second.
 
 constexpr const char* VERTEX = R"(
 uniform mat3 uClipToDirection;
+uniform mat4 uCorners;  // of a convex polygon, two to a column
 out vec3 vDirection;
 void main() {
-    vec2 corner = vec2(gl_VertexID == 2 ? 3.0 : -1.0, gl_VertexID == 1 ? 3.0 : -1.0);
+    vec4 pair = uCorners[gl_VertexID / 2];
+    vec2 corner = gl_VertexID % 2 == 0 ? pair.xy : pair.zw;
     vDirection = uClipToDirection * vec3(corner, 1.0);
     gl_Position = vec4(corner, 1.0, 1.0);
 }
@@ -106,6 +108,30 @@ glm::mat3 ClipToDirection(const ViewPlan& view) {
     return {axes[0] * spread.x, axes[1] * spread.y, -axes[2]};
 }
 
+/// The part of the viewport that lies above the horizon.
+struct SkyPolygon {
+    explicit SkyPolygon(const glm::mat3& clipToDirection) {
+        const auto height = [&](const Vector2& corner) { return (clipToDirection * Vector3(corner, 1)).y; };
+        Vector2 previous(1, -1);
+        for (const Vector2& corner : {Vector2(-1, -1), {-1, 1}, {1, 1}, {1, -1}}) {
+            const float from = height(previous);
+            const float to = height(corner);
+            if ((from > 0) != (to > 0)) Add(glm::mix(previous, corner, from / (from - to)));
+            if (to > 0) Add(corner);
+            previous = corner;
+        }
+    }
+
+    void Add(const Vector2& corner) {
+        corners[count / 2][count % 2 * 2] = corner.x;
+        corners[count / 2][count % 2 * 2 + 1] = corner.y;
+        ++count;
+    }
+
+    Matrix4 corners{0};
+    int count = 0;
+};
+
 /// The light's hue at full brightness, or black for no light.
 Vector3 SunHue(const Vector3& color) {
     const float brightest = std::max({color.r, color.g, color.b});
@@ -123,8 +149,12 @@ void SkyPainter::Draw(const ViewPlan& view, const FramePlan& frame) {
     const DirectionalLight& sun = frame.lights[0];
     const bool sunShines = sun.color != Vector3(0);
 
+    const glm::mat3 clipToDirection = ClipToDirection(view);
+    const SkyPolygon polygon(clipToDirection);
+
     _program.Use();
-    _program.Set("uClipToDirection", ClipToDirection(view));
+    _program.Set("uClipToDirection", clipToDirection);
+    _program.Set("uCorners", polygon.corners);
     _program.Set("uZenith", Vector3(atmosphere.zenithColor));
     _program.Set("uHorizon", Vector3(atmosphere.horizonColor));
     _program.Set("uHaze", Vector3(atmosphere.fogColor));
@@ -140,7 +170,8 @@ void SkyPainter::Draw(const ViewPlan& view, const FramePlan& frame) {
 
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    DrawCoveringTriangle();
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLE_FAN, 0, polygon.count);
 }
 
 }  // namespace vantrel

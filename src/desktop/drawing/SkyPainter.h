@@ -1,4 +1,5 @@
-// Draws the sky with its sun and clouds behind whatever is already in the depth buffer.
+// Draws the sky with its sun and clouds behind whatever is already in the depth buffer. It leaves out what lies
+// below the horizon: clear the canvas to the fog's colour first.
 #pragma once
 
 #include "desktop/drawing/GlTexture.h"

@@ -1,0 +1,173 @@
+#include "desktop/window/GameWindow.h"
+
+#include <SDL.h>
+
+#include <string_view>
+
+#include "desktop/drawing/GlContext.h"
+#include "desktop/window/FramePacer.h"
+#include "desktop/window/WindowInput.h"
+#include "engine/graphics/RenderSettings.h"
+#include "engine/host/Application.h"
+#include "engine/host/Host.h"
+#include "engine/host/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
+
+namespace vantrel {
+namespace {
+
+constexpr const char* NO_DISPLAY = "Vantrel needs a graphical display (X11 or Wayland), and none was found.";
+constexpr const char* NO_OPENGL = "Vantrel needs a graphics driver with OpenGL ES 3, and none was found.";
+constexpr int USUAL_REFRESH_RATE = 60;
+constexpr int BACKGROUND_WAIT_MILLISECONDS = 500;
+const Vector2Int SMALLEST_SIZE(320, 180);
+
+class WindowContext : public GlContext {
+public:
+    explicit WindowContext(SDL_Window* window) : _window(window), _context(SDL_GL_CreateContext(window)) {
+        if (!_context) throw DisplayError(NO_OPENGL);
+    }
+    ~WindowContext() override { SDL_GL_DeleteContext(_context); }
+
+    PixelRect displayArea() const override {
+        PixelRect area;
+        SDL_GL_GetDrawableSize(_window, &area.width, &area.height);
+        return area;
+    }
+
+    void ShowFrame() override { SDL_GL_SwapWindow(_window); }
+
+private:
+    SDL_Window* _window;
+    SDL_GLContext _context;
+};
+
+/// With no display SDL falls back on a driver that shows nothing, which only counts when it was asked for.
+bool OpenDisplay() {
+    SDL_SetHint(SDL_HINT_APP_NAME, Application::productName);
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+}
+
+SDL_Window* OpenWindow(const GameWindow::Options& options) {
+    if (!OpenDisplay()) throw DisplayError(NO_DISPLAY);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = SDL_CreateWindow(Application::productName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.size.x, options.size.y, flags);
+    if (!window) throw DisplayError(NO_OPENGL);
+    const Vector2Int smallest = glm::min(SMALLEST_SIZE, options.size);
+    SDL_SetWindowMinimumSize(window, smallest.x, smallest.y);
+    SDL_StopTextInput();
+    return window;
+}
+
+}  // namespace
+
+void GameWindow::Closer::operator()(SDL_Window* window) const {
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
+GameWindow::GameWindow(const Options& options)
+    : _window(OpenWindow(options)), _input(std::make_shared<WindowInput>(_window.get())) {
+    Host::Install<DrawingDevice>(CreateGlDevice(std::make_unique<WindowContext>(_window.get())));
+    Host::Install<InputDevices>(_input);
+    HandleEvents();
+    ReadSize();
+}
+
+GameWindow::~GameWindow() {
+    Host::Install<InputDevices>(nullptr);
+    Host::Install<DrawingDevice>(nullptr);
+}
+
+void GameWindow::SetIcon(const Image& icon) {
+    Image plain = icon;
+    plain.Unpremultiply();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(plain.pixels().data(), plain.width(), plain.height(), 32,
+                                                              plain.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(_window.get(), surface);
+    SDL_FreeSurface(surface);
+}
+
+void GameWindow::Run() {
+    FramePacer pacer;
+    while (!Application::isQuitRequested()) {
+        // Nothing moves in the background, so the picture is only redrawn for an event, or now and then.
+        if (_inBackground) SDL_WaitEventTimeout(nullptr, BACKGROUND_WAIT_MILLISECONDS);
+        const float seconds = pacer.WaitForNextFrame(FramePeriod());
+        const bool wasInBackground = _inBackground;
+        HandleEvents();
+        const bool hasReturned = wasInBackground && !_inBackground;
+        Engine::Step(hasReturned ? FramePeriod() : seconds);
+    }
+}
+
+void GameWindow::HandleEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+}
+
+void GameWindow::Handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        Application::Quit();
+    } else if (event.type == SDL_WINDOWEVENT) {
+        Handle(event.window);
+    } else if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11) {
+        if (!event.key.repeat) ToggleFullscreen();
+    } else {
+        _input->Handle(event);
+    }
+}
+
+void GameWindow::Handle(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_LOST: SetInBackground(true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: SetInBackground(false); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: ReadSize(); break;
+        case SDL_WINDOWEVENT_LEAVE: _input->PointerLeft(); break;
+        default: break;
+    }
+}
+
+void GameWindow::SetInBackground(bool inBackground) {
+    _inBackground = inBackground;
+    if (inBackground) _input->ReleaseAll();
+    Engine::SetPaused(Engine::PauseReason::Background, inBackground);
+}
+
+void GameWindow::ToggleFullscreen() {
+    const bool fullscreen = SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(_window.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void GameWindow::ReadSize() {
+    Vector2Int size;
+    SDL_GL_GetDrawableSize(_window.get(), &size.x, &size.y);
+    Screen::setDisplaySize(size);
+
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window.get()), &mode);
+    _refreshRate = mode.refresh_rate > 0 ? mode.refresh_rate : USUAL_REFRESH_RATE;
+}
+
+float GameWindow::FramePeriod() {
+    const int interval = std::max(QualitySettings::vSyncCount(), 1);
+    if (interval != _swapInterval) SDL_GL_SetSwapInterval(interval);
+    _swapInterval = interval;
+    return static_cast<float>(interval) / static_cast<float>(_refreshRate);
+}
+
+}  // namespace vantrel
