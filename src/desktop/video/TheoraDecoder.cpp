@@ -28,7 +28,8 @@ public:
         while (!_hasStream || ogg_stream_packetout(&_stream, &packet) != 1) {
             ogg_page page;
             if (!NextPage(page)) return false;
-            if (!_hasStream && BeginsTheora(page)) _hasStream = ogg_stream_init(&_stream, ogg_page_serialno(&page)) == 0;
+            if (!_hasStream && BeginsTheora(page))
+                _hasStream = ogg_stream_init(&_stream, ogg_page_serialno(&page)) == 0;
             // The stream refuses the pages of the file's other streams.
             if (_hasStream) ogg_stream_pagein(&_stream, &page);
         }

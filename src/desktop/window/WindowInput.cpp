@@ -79,7 +79,9 @@ void WindowInput::Handle(const SDL_Event& event) {
     }
 }
 
-void WindowInput::PointerLeft() { InputFeed::MovePointer(NOWHERE); }
+void WindowInput::PointerLeft() {
+    InputFeed::MovePointer(NOWHERE);
+}
 
 void WindowInput::ReleaseAll() {
     _fingerIds.clear();

@@ -53,8 +53,8 @@ private:
 
     SDL_Window* _window;
     std::map<Contact, int> _fingerIds;
-    std::set<int> _heldKeys;  ///< Scancodes.
-    std::map<int, Pad> _pads;       ///< By SDL's instance number.
+    std::set<int> _heldKeys;   ///< Scancodes.
+    std::map<int, Pad> _pads;  ///< By SDL's instance number.
 };
 
 }  // namespace vantrel

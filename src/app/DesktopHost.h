@@ -1,0 +1,17 @@
+// What every front end sets up before the first frame, with or without a window.
+#pragma once
+
+#include <filesystem>
+
+namespace vantrel {
+
+/// The scene that the game starts in.
+inline constexpr const char* BOOT_SCENE = "Initialize0";
+
+/// "vantrel" in $XDG_DATA_HOME, or else in ~/.local/share.
+std::filesystem::path DefaultDataFolder();
+
+/// Installs the desktop's side of the phone's services, keeping their files in `dataFolder`.
+void InstallDesktopHost(const std::filesystem::path& dataFolder);
+
+}  // namespace vantrel
