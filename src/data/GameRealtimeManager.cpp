@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "data/GameSetting.h"
 #include "data/Unlanded.h"
+#include "foundation/ui/UI_Wait.h"
 #include "engine/host/Application.h"
 #include "engine/host/Screen.h"
 #include "engine/scene/Scenes.h"

@@ -5,6 +5,7 @@
 #include "data/GameData.h"
 #include "data/GameRealtimeManager.h"
 #include "data/Unlanded.h"
+#include "foundation/text/Localization.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/host/Screen.h"
 #include "foundation/tools/CTime.h"

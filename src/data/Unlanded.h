@@ -13,25 +13,6 @@ class Texture;
 
 namespace {
 
-struct Localization {
-    [[maybe_unused]] static inline std::string font;
-    [[maybe_unused]] static std::string Get(const std::string& key) { return key; }
-    [[maybe_unused]] static std::string Format(const std::string& key, const std::string&, const std::string&) {
-        return key;
-    }
-    [[maybe_unused]] static void setLanguage(const std::string&) {}
-};
-
-struct UI_Popup {
-    [[maybe_unused]] static constexpr const char* DEFAULT_TITLE = "";
-    [[maybe_unused]] static constexpr float DEFAULT_AUTO_CLOSE_TIME = 0;
-    [[maybe_unused]] static void ShowOK(const std::string&, const std::string&, bool, float) {}
-};
-
-struct UI_Wait {
-    [[maybe_unused]] static void Show(void*, float) {}
-};
-
 struct AudioController {
     struct Category {
         float volume;

@@ -4,7 +4,10 @@
 
 #include <map>
 
+#include "data/CountryFlags.h"
 #include "data/GameData.h"
+#include "engine/widgets/SpriteAtlas.h"
+#include "foundation/text/Localization.h"
 #include "data/TableCheck.h"
 #include "support/EngineTest.h"
 
@@ -83,6 +86,24 @@ TEST_F(GameTablesTest, TheCheckNamesEachFault) {
         auto data = ReadAs<GameData>(Resources::LoadNode(GameData::ASSET_PATH));
         spoil(data);
         EXPECT_THAT(TableCheck::Errors(data), testing::Contains(testing::HasSubstr(error)));
+    }
+}
+
+TEST_F(GameTablesTest, EveryFlagPictureAndTextThatTheTablesNameExists) {
+    const GameData& data = GameData::instance();
+    std::vector<std::string> sprites = {CountryFlags::SpriteName("Atlantis")};
+    for (const std::string& country : data.countrys) sprites.push_back("Flag/" + country);
+    const auto addPictures = [&](const auto&... tables) {
+        (std::ranges::transform(tables, std::back_inserter(sprites), &OfferData::preshotSpriteName), ...);
+    };
+    addPictures(data.coinDatas, data.oilDatas, data.playHelmetDatas, data.upgradePieceDatas);
+    for (const std::string& sprite : sprites) EXPECT_TRUE(SpriteAtlas::Contains(sprite)) << sprite;
+
+    for (const EventData& event : data.eventDatas) {
+        EXPECT_TRUE(Localization::dictionary().contains(event.title)) << event.title;
+    }
+    for (const LocalizeData& locale : data.localizeDatas) {
+        EXPECT_THAT(Localization::knownLanguages(), testing::Contains(locale.language));
     }
 }
 

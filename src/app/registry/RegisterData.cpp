@@ -1,5 +1,6 @@
 #include "app/registry/Floors.h"
 #include "data/Backup.h"
+#include "data/CountryFlags.h"
 #include "data/GameData.h"
 #include "data/GameEnvironment.h"
 #include "data/GamePlaying.h"
@@ -21,6 +22,8 @@ void RegisterData(Registry& registry) {
     registry.AddAsset<IntegritySalts>(IntegritySalts::ASSET_PATH);
     // The files in the folder of the same name are read as parts of the one asset.
     registry.AddAsset(GameData::ASSET_PATH, [](const std::string& /*path*/) { GameData::instance(); });
+
+    CountryFlags::Provide();
 }
 
 }  // namespace vantrel

@@ -1,6 +1,6 @@
 #include "data/counters/intItemData.h"
 
-#include "data/Unlanded.h"
+#include "foundation/ui/UI_Popup.h"
 #include "data/player/PlayerKeys.h"
 #include "engine/assets/Fields.h"
 #include "foundation/storage/PlayerPrefsTool.h"

@@ -1,7 +1,7 @@
 #include "data/tables/EventData.h"
 
 #include "data/GameEnvironment.h"
-#include "data/Unlanded.h"
+#include "foundation/text/Localization.h"
 #include "foundation/tools/SingleTool.h"
 #include "foundation/tools/stringTool.h"
 
