@@ -1,8 +1,8 @@
 #include "data/BugFix.h"
 
 #include "data/GameSetting.h"
-#include "data/Unlanded.h"
 #include "foundation/storage/PlayerPrefs.h"
+#include "services/gameservices/GameServiceHelper.h"
 
 namespace vantrel {
 namespace {

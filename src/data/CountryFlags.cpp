@@ -22,6 +22,8 @@ std::string SpriteName(const std::string& country) {
     return std::string(SPRITE_PREFIX) + (isListed ? country : "World");
 }
 
-void Provide() { SpriteAtlas::AddProvider(FindFlag); }
+void Provide() {
+    SpriteAtlas::AddProvider(FindFlag);
+}
 
 }  // namespace vantrel::CountryFlags

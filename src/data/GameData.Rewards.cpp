@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "data/Unlanded.h"
 #include "data/player/PlayerKeys.h"
 #include "engine/math/Random.h"
 #include "foundation/storage/PlayerPrefsTool.h"
+#include "services/analytics/AnalysisHelper.h"
 
 namespace vantrel {
 

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "data/GameRealtimeManager.h"
-#include "data/Unlanded.h"
 #include "data/player/PlayerKeys.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/storage/PlayerPrefs.h"
 #include "foundation/storage/PlayerPrefsTool.h"
 #include "foundation/tools/SystemTool.h"
+#include "services/gameservices/GameServiceHelper.h"
+#include "services/leaderboards/LeaderboardHelper.h"
 
 namespace vantrel {
 namespace {
@@ -186,6 +187,8 @@ void GameData::Restart(bool initializeSkip, bool logout, bool saveAll) {
     restarting()({.initializeSkip = initializeSkip});
     if (logout) GameServiceHelper::Logout();
     if (saveAll) GameRealtimeManager::SaveAll();
+    // The table may now hold a cloud copy, which a pause before the next `Load` must not cover with the old state.
+    _load = false;
     DeactivateSelectedModels();
     Scenes::Load(START_UP_SCENE);
 }

@@ -2,14 +2,15 @@
 
 #include "data/GameData.h"
 #include "data/GameSetting.h"
-#include "data/Unlanded.h"
-#include "foundation/ui/UI_Wait.h"
 #include "engine/host/Application.h"
 #include "engine/host/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/audio/AudioController.h"
 #include "foundation/storage/PlayerPrefsTool.h"
 #include "foundation/tools/CTime.h"
 #include "foundation/tools/Timers.h"
+#include "foundation/ui/UI_Wait.h"
+#include "services/gameservices/GameServiceHelper.h"
 
 namespace vantrel {
 

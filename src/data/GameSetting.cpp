@@ -4,10 +4,10 @@
 
 #include "data/GameData.h"
 #include "data/GameRealtimeManager.h"
-#include "data/Unlanded.h"
-#include "foundation/text/Localization.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/host/Screen.h"
+#include "foundation/audio/AudioController.h"
+#include "foundation/text/Localization.h"
 #include "foundation/tools/CTime.h"
 #include "foundation/tools/DistanceLOD.h"
 #include "foundation/tools/ScreenTool.h"

@@ -244,8 +244,13 @@ TEST_F(GameDataTest, ARestartSavesOnlyWhenAskedAndAFactoryResetEmptiesTheFile) {
     RunFrames(1);
     EXPECT_EQ(Scenes::activeName(), "Initialize2");
     EXPECT_FALSE(TakeFile());
+    data.Save();
+    EXPECT_FALSE(TakeFile()) << "the old state must not cover a table that came from the cloud";
+
+    data.Load();
     data.Restart(false, false, true);
-    EXPECT_NE(FileText(), "missing");
+    EXPECT_TRUE(PlayerPrefs::HasKey("[GameData] campaignDatas"));
+    EXPECT_TRUE(TakeFile());
 
     data.setSelectPurchaseMotorbikeIndex(data.AddPurchaseMotorbike(7, 3, 3));
     data.ResetFactory();

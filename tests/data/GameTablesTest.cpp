@@ -6,9 +6,9 @@
 
 #include "data/CountryFlags.h"
 #include "data/GameData.h"
+#include "data/TableCheck.h"
 #include "engine/widgets/SpriteAtlas.h"
 #include "foundation/text/Localization.h"
-#include "data/TableCheck.h"
 #include "support/EngineTest.h"
 
 namespace vantrel {

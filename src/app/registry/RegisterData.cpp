@@ -9,6 +9,7 @@
 #include "data/catalogue/SetupEnviroment.h"
 #include "engine/assets/Registry.h"
 #include "foundation/storage/IntegritySalts.h"
+#include "services/leaderboards/LeaderboardHelper.h"
 
 namespace vantrel {
 
@@ -24,6 +25,7 @@ void RegisterData(Registry& registry) {
     registry.AddAsset(GameData::ASSET_PATH, [](const std::string& /*path*/) { GameData::instance(); });
 
     CountryFlags::Provide();
+    LeaderboardHelper::playerID = GameData::ID;
 }
 
 }  // namespace vantrel

@@ -1,9 +1,9 @@
 #include "data/counters/intItemData.h"
 
-#include "foundation/ui/UI_Popup.h"
 #include "data/player/PlayerKeys.h"
 #include "engine/assets/Fields.h"
 #include "foundation/storage/PlayerPrefsTool.h"
+#include "foundation/ui/UI_Popup.h"
 
 namespace vantrel {
 
