@@ -7,17 +7,23 @@
 #include "app/DesktopHost.h"
 #include "app/Game.h"
 #include "desktop/DataFolderLock.h"
+#include "desktop/sound/OpenAlOutput.h"
 #include "desktop/window/GameWindow.h"
+#include "engine/graphics/Texture.h"
 #include "engine/host/Application.h"
+#include "engine/host/Host.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/SpriteAtlas.h"
 
 namespace vantrel {
 namespace {
 
 constexpr int SMALLEST_SIDE = 160;
 constexpr int LARGEST_SIDE = 16384;
+constexpr const char* ICON_SPRITE = "Image - App Icon";
+constexpr Vector2Int ICON_SIZE(126, 126);  ///< 128 with the sprite's clear margin.
 
 struct Options {
     std::string dataFolder = DefaultDataFolder();
@@ -52,12 +58,14 @@ std::string MessageLocale() {
 }
 
 void Play(const Options& options) {
-    GameWindow window(options.window);
     const DataFolderLock lock(options.dataFolder);
     if (lock.heldByAnother()) {
         throw std::runtime_error(fmt::format("Another copy of Vantrel is using {}.", options.dataFolder));
     }
+    GameWindow window(options.window);
+    window.SetIcon(SpriteAtlas::GetTexture(ICON_SPRITE, ICON_SIZE)->image());
     InstallDesktopHost(options.dataFolder);
+    Host::Install<SoundOutput>(OpenAlOutput::OpenDevice());
     Application::SetLocale(MessageLocale());
     Random::Seed(options.seed);
     RegisterGame();
@@ -65,6 +73,7 @@ void Play(const Options& options) {
     Scenes::Load(BOOT_SCENE);
     window.Run();
     Engine::Shutdown();
+    Host::Install<SoundOutput>(nullptr);
 }
 
 }  // namespace

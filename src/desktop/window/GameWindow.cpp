@@ -2,10 +2,7 @@
 
 #include <SDL.h>
 
-#include <string_view>
-
 #include "desktop/drawing/GlContext.h"
-#include "desktop/window/FramePacer.h"
 #include "desktop/window/WindowInput.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/host/Application.h"
@@ -43,14 +40,13 @@ private:
     SDL_GLContext _context;
 };
 
-/// With no display SDL falls back on a driver that shows nothing, which only counts when it was asked for.
 bool OpenDisplay() {
+    // Left to itself, SDL falls back on a driver that shows nothing. $SDL_VIDEODRIVER still overrides this.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     SDL_SetHint(SDL_HINT_APP_NAME, Application::productName);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
 SDL_Window* OpenWindow(const GameWindow::Options& options) {
@@ -102,16 +98,18 @@ void GameWindow::SetIcon(const Image& icon) {
 }
 
 void GameWindow::Run() {
-    FramePacer pacer;
-    while (!Application::isQuitRequested()) {
-        // Nothing moves in the background, so the picture is only redrawn for an event, or now and then.
-        if (_inBackground) SDL_WaitEventTimeout(nullptr, BACKGROUND_WAIT_MILLISECONDS);
-        const float seconds = pacer.WaitForNextFrame(FramePeriod());
-        const bool wasInBackground = _inBackground;
-        HandleEvents();
-        const bool hasReturned = wasInBackground && !_inBackground;
-        Engine::Step(hasReturned ? FramePeriod() : seconds);
-    }
+    while (!Application::isQuitRequested()) RunFrame();
+}
+
+void GameWindow::RunFrame() {
+    // Nothing moves in the background, so the picture is only redrawn for an event, or now and then.
+    const bool wasInBackground = _inBackground;
+    if (wasInBackground) SDL_WaitEventTimeout(nullptr, BACKGROUND_WAIT_MILLISECONDS);
+    const float period = FramePeriod();
+    const float seconds = _pacer.WaitForNextFrame(period);
+    HandleEvents();
+    const bool hasReturned = wasInBackground && !_inBackground;
+    Engine::Step(hasReturned ? period : seconds);
 }
 
 void GameWindow::HandleEvents() {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "desktop/window/FramePacer.h"
 #include "engine/math/Math.h"
 
 struct SDL_Window;
@@ -32,6 +33,8 @@ public:
 
     /// Steps the engine at the pace of the display until the application is asked to quit.
     void Run();
+    /// Waits for the next frame's turn, takes the events, and steps the engine once.
+    void RunFrame();
 
 private:
     /// Closes what it is given, so that a constructor that throws leaves nothing open.
@@ -50,6 +53,7 @@ private:
 
     std::unique_ptr<SDL_Window, Closer> _window;
     std::shared_ptr<WindowInput> _input;
+    FramePacer _pacer;
     int _refreshRate = 0;  ///< Hertz.
     int _swapInterval = 0;
     bool _inBackground = false;
