@@ -100,8 +100,9 @@ std::shared_ptr<Texture> Sprite::Build(Mesh& mesh, float pixelsPerUnit) {
     const Rect rect = DrawnRect(*_source);
     if (rect.width <= 0 || rect.height <= 0 || (_fill != Fill::None && _fillAmount <= 0)) return nullptr;
 
-    const SpriteShape shape(*_source, rect, pixelsPerUnit);
-    if (_fill == Fill::Clockwise || _fill == Fill::Anticlockwise) {
+    const bool isRadial = _fill == Fill::Clockwise || _fill == Fill::Anticlockwise;
+    const SpriteShape shape(*_source, isRadial ? Vector4(0) : _source->border, rect, pixelsPerUnit);
+    if (isRadial) {
         shape.AddSectorTo(mesh, _fillStart, _fillAmount * (_fill == Fill::Clockwise ? 360 : -360));
     } else {
         shape.AddTo(mesh, UncoveredPart(rect));

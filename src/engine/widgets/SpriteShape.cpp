@@ -10,9 +10,9 @@ constexpr float MAX_PIXELS = 1024;
 
 /// How much the art is scaled along each direction. A sliced direction keeps its scale unless the borders would not
 /// fit; when only one is sliced it takes the other's scale, so that a slanted edge keeps its angle.
-Vector2 ArtScale(const SpriteSource& source, const Vector2& size) {
-    const Vector2 borders(source.border.x + source.border.z, source.border.y + source.border.w);
-    const Vector2 stretched = size / source.size;
+Vector2 ArtScale(const Vector2& native, const Vector4& border, const Vector2& size) {
+    const Vector2 borders(border.x + border.z, border.y + border.w);
+    const Vector2 stretched = size / native;
     if (borders.x > 0 && borders.y > 0) return Vector2(std::min({1.0f, size.x / borders.x, size.y / borders.y}));
     if (borders.x > 0) return {std::min(stretched.y, size.x / borders.x), stretched.y};
     if (borders.y > 0) return {stretched.x, std::min(stretched.x, size.y / borders.y)};
@@ -49,9 +49,8 @@ float SpriteShape::Axis::CoordinateAt(float position) const {
     return 1;
 }
 
-SpriteShape::SpriteShape(const SpriteSource& source, const Rect& rect, float pixelsPerUnit) {
-    const Vector2 scale = ArtScale(source, rect.size());
-    const Vector4& border = source.border;
+SpriteShape::SpriteShape(const SpriteSource& source, const Vector4& border, const Rect& rect, float pixelsPerUnit) {
+    const Vector2 scale = ArtScale(source.size, border, rect.size());
     const bool hasMargin = !source.paint;
     _x = Axis(rect.x, rect.width, source.size.x, {border.x, border.z}, scale.x, pixelsPerUnit, hasMargin);
     _y = Axis(rect.y, rect.height, source.size.y, {border.w, border.y}, scale.y, pixelsPerUnit, hasMargin);

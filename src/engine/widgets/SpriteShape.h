@@ -12,7 +12,8 @@ struct SpriteSource;
 
 class SpriteShape {
 public:
-    SpriteShape(const SpriteSource& source, const Rect& rect, float pixelsPerUnit);
+    /// `border` stands in for the source's. A sector needs a shape without one.
+    SpriteShape(const SpriteSource& source, const Vector4& border, const Rect& rect, float pixelsPerUnit);
 
     /// The size that the sprite's texture must have.
     Vector2Int pixels() const { return {_x.pixels, _y.pixels}; }

@@ -16,7 +16,7 @@ constexpr float DESTROY_DELAY = 1;
 /// Carries the arguments of `Show` into `Created`, which runs inside the instantiation.
 struct HandOver {
     std::string name;
-    Ref<Component> parent;
+    Ref<Transform> parent;
     bool pooled = false;
 };
 
@@ -36,8 +36,8 @@ Transform& FindOrCreateRoot(Ref<Transform>& cached, const std::string& name) {
     return *cached;
 }
 
-void PlaceObject(GameObject& object, const Component* parent) {
-    Transform& under = parent ? parent->transform() : UI::root();
+void PlaceObject(GameObject& object, UI::Parent parent) {
+    Transform& under = parent.transform ? *parent.transform : UI::root();
     if (object.transform().parent() != &under) object.transform().SetParent(&under, false);
     object.transform().setLocalPosition(Vector3(0));
     object.SetLayerOfTree(under.gameObject().layer());
@@ -72,7 +72,7 @@ void UI::Describe(Fields& fields) {
     fields.Handler("Close", &UI::Close);
 }
 
-GameObject& UI::Open(const std::string& name, Component* parent) {
+GameObject& UI::Open(const std::string& name, Parent parent) {
     UI* pooled = PooledScreen(name);
     if (!pooled) return Create(name, parent, false);
     pooled->PlaceUnder(parent);
@@ -80,15 +80,15 @@ GameObject& UI::Open(const std::string& name, Component* parent) {
     return pooled->gameObject();
 }
 
-UI* UI::PutPool(const std::string& name, Component* parent) {
+UI* UI::PutPool(const std::string& name, Parent parent) {
     UI* pooled = PooledScreen(name);
     return pooled ? pooled : Create(name, parent, true).GetComponent<UI>();
 }
 
-GameObject& UI::Create(const std::string& name, Component* parent, bool pooled) {
+GameObject& UI::Create(const std::string& name, Parent parent, bool pooled) {
     const GameObject& source = TemplateOf(name);
     const bool isScreen = source.GetComponent<UI>() != nullptr;
-    if (isScreen) handOver = {name, parent, pooled};
+    if (isScreen) handOver = {name, parent.transform, pooled};
     GameObject& object = Instantiate(source);
     if (handOver) object.SetActive(true);  // an inactive template has not been created yet
     if (!isScreen) PlaceObject(object, parent);
@@ -114,8 +114,8 @@ void UI::GatherPanels() {
     uiPanels.assign(panels.begin(), panels.end());
 }
 
-void UI::PlaceUnder(Component* parent) {
-    isEmbedded = parent != nullptr;
+void UI::PlaceUnder(Parent parent) {
+    isEmbedded = parent.transform != nullptr;
     PlaceObject(gameObject(), parent);
 }
 

@@ -18,8 +18,21 @@ class Panel;
 class Toggle;
 class Tween;
 
+/// What a screen is opened under: a component, an object or a transform, or nothing for the top of the stack.
+struct ScreenParent {
+    ScreenParent(std::nullptr_t = nullptr) {}
+    ScreenParent(Transform* parent) : transform(parent) {}
+    ScreenParent(const GameObject* parent) : transform(parent ? &parent->transform() : nullptr) {}
+    ScreenParent(const Component* parent) : transform(parent ? &parent->transform() : nullptr) {}
+    template <class T>
+    ScreenParent(const Ref<T>& parent) : ScreenParent(parent.get()) {}
+
+    Transform* transform = nullptr;
+};
+
 class UI : public Component {
 public:
+    using Parent = ScreenParent;
     enum class RootChannel { _2D, _3D };
 
     /// Toggles that form one choice. Authored as the list of them.
@@ -41,11 +54,11 @@ public:
     /// Opens the pooled screen of that class, or a new one from its template, under `parent` or else on top of the
     /// stack. Null when the template has no such screen; throws `AssetError` when there is no template.
     template <class T>
-    static T* Show(Component* parent = nullptr) {
+    static T* Show(Parent parent = {}) {
         return Open(std::string(TypeName<T>()), parent).GetComponent<T>();
     }
     /// The pooled screen of that class name, which is made, closed and hidden, when there is none.
-    static UI* PutPool(const std::string& name, Component* parent = nullptr);
+    static UI* PutPool(const std::string& name, Parent parent = {});
 
     static bool IsNullOrClose(const UI* ui) { return !ui || ui->isDestroyed() || ui->isClose; }
     /// True when no screen of that name is in the stack.
@@ -92,12 +105,12 @@ protected:
     virtual void OnClose() {}
 
 private:
-    static GameObject& Open(const std::string& name, Component* parent);
-    static GameObject& Create(const std::string& name, Component* parent, bool pooled);
+    static GameObject& Open(const std::string& name, Parent parent);
+    static GameObject& Create(const std::string& name, Parent parent, bool pooled);
     static void RenumberPanels();
 
     void GatherPanels();
-    void PlaceUnder(Component* parent);
+    void PlaceUnder(Parent parent);
     void PoolRegstration(const std::string& name);
     void Regstration(bool inHierarchy);
     void LendPanelsToOwner();

@@ -8,18 +8,18 @@
 
 namespace vantrel {
 
-UI_Curtain* UI_Curtain::Show(Component* parent, float beginValue, const Color& beginColor) {
+UI_Curtain* UI_Curtain::Show(Parent parent, float beginValue, const Color& beginColor) {
     UI_Curtain* curtain = UI::Show<UI_Curtain>(parent);
     curtain->setColor(beginColor);
     curtain->setValue(beginValue);
     return curtain;
 }
 
-UI_Curtain* UI_Curtain::Show_0(Component* parent) {
+UI_Curtain* UI_Curtain::Show_0(Parent parent) {
     return Show(parent, 0, ColorTool::black);
 }
 
-UI_Curtain* UI_Curtain::Show_1(Component* parent) {
+UI_Curtain* UI_Curtain::Show_1(Parent parent) {
     return Show(parent, 1, ColorTool::black);
 }
 

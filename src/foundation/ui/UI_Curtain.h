@@ -16,11 +16,11 @@ public:
     /// Hears of a fade's progress, from 0 to 1, and then once more when it has completed. It may be empty.
     using OnProcess = std::function<void(UI_Curtain& curtain, float progress, bool completed)>;
 
-    static UI_Curtain* Show(Component* parent, float beginValue, const Color& beginColor);
+    static UI_Curtain* Show(Parent parent, float beginValue, const Color& beginColor);
     /// Clear black.
-    static UI_Curtain* Show_0(Component* parent = nullptr);
+    static UI_Curtain* Show_0(Parent parent = {});
     /// Opaque black.
-    static UI_Curtain* Show_1(Component* parent = nullptr);
+    static UI_Curtain* Show_1(Parent parent = {});
 
     void Describe(Fields& fields) override;
 

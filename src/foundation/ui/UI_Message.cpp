@@ -16,7 +16,7 @@ constexpr float POINTER_LENGTH = 11;
 
 }  // namespace
 
-UI_Message* UI_Message::Show(Component* parent, const std::string& icon, int iconHeight, const std::string& contents,
+UI_Message* UI_Message::Show(Parent parent, const std::string& icon, int iconHeight, const std::string& contents,
                              PointPosition pointPosition, float pointPositionRatio, OnButtonClick onButtonClick,
                              int limitWidth, float autoCloseTime) {
     UI_Message* message = UI::Show<UI_Message>(parent);
@@ -31,7 +31,7 @@ UI_Message* UI_Message::Show(Component* parent, const std::string& icon, int ico
     return message;
 }
 
-UI_Message* UI_Message::Show(Component* parent, const std::string& contents, PointPosition pointPosition,
+UI_Message* UI_Message::Show(Parent parent, const std::string& contents, PointPosition pointPosition,
                              float pointPositionRatio, OnButtonClick onButtonClick, int limitWidth,
                              float autoCloseTime) {
     return Show(parent, "", ICON_HEIGHT, contents, pointPosition, pointPositionRatio, std::move(onButtonClick),

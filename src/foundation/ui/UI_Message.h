@@ -25,10 +25,10 @@ public:
 
     /// `icon` is a sprite's name and `contents` a key of the string table. The ratio runs from the left or the top of
     /// the pointer's side. A `limitWidth` of -1 and an `autoCloseTime` of 0 are none.
-    static UI_Message* Show(Component* parent, const std::string& icon, int iconHeight, const std::string& contents,
+    static UI_Message* Show(Parent parent, const std::string& icon, int iconHeight, const std::string& contents,
                             PointPosition pointPosition, float pointPositionRatio, OnButtonClick onButtonClick,
                             int limitWidth = -1, float autoCloseTime = 0);
-    static UI_Message* Show(Component* parent, const std::string& contents, PointPosition pointPosition,
+    static UI_Message* Show(Parent parent, const std::string& contents, PointPosition pointPosition,
                             float pointPositionRatio, OnButtonClick onButtonClick, int limitWidth = -1,
                             float autoCloseTime = 0);
 

@@ -7,7 +7,7 @@
 
 namespace vantrel {
 
-UI_Toast* UI_Toast::Show(Component* parent, const std::string& contents) {
+UI_Toast* UI_Toast::Show(Parent parent, const std::string& contents) {
     UI_Toast* toast = UI::Show<UI_Toast>(parent);
     toast->UI_contents->setText(Localization::Get(contents));
     toast->Invoke(DEFAULT_AUTO_CLOSE_TIME, [toast] { toast->OnBack(); });

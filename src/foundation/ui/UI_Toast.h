@@ -13,7 +13,7 @@ public:
     static constexpr float DEFAULT_AUTO_CLOSE_TIME = 3;  ///< Seconds.
 
     /// `contents` is a key of the string table.
-    static UI_Toast* Show(Component* parent, const std::string& contents);
+    static UI_Toast* Show(Parent parent, const std::string& contents);
 
     void Describe(Fields& fields) override;
     void OnBack() { Close(); }

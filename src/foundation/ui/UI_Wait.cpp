@@ -4,7 +4,7 @@
 
 namespace vantrel {
 
-UI_Wait* UI_Wait::Show(Component* parent, float autoCloseTime) {
+UI_Wait* UI_Wait::Show(Parent parent, float autoCloseTime) {
     UI_Wait* wait = UI::Show<UI_Wait>(parent);
     if (autoCloseTime > 0) wait->Invoke(autoCloseTime, [wait] { wait->OnBack(); });
     return wait;

@@ -8,7 +8,7 @@ namespace vantrel {
 class UI_Wait final : public UI {
 public:
     /// With an `autoCloseTime` of 0 it stays until it is closed.
-    static UI_Wait* Show(Component* parent = nullptr, float autoCloseTime = 0);
+    static UI_Wait* Show(Parent parent = {}, float autoCloseTime = 0);
 
     void Describe(Fields& fields) override;
     void OnBack() { Close(); }

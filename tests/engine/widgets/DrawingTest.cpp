@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+
+#include "engine/graphics/Graphics.h"
+#include "engine/host/Log.h"
+#include "engine/host/Screen.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/SpriteAtlas.h"
+#include "engine/widgets/Tween.h"
+#include "engine/widgets/WidgetInspector.h"
+#include "foundation/ui/UI.h"
+#include "support/WidgetTest.h"
+
+namespace vantrel {
+namespace {
+
+using WidgetDrawingTest = WidgetTest;
+
+constexpr Pixel BLACK{0, 0, 0, 255};
+constexpr Pixel WHITE{255, 255, 255, 255};
+constexpr Pixel RED{255, 0, 0, 255};
+constexpr Pixel BLUE{0, 0, 255, 255};
+
+TEST_F(WidgetDrawingTest, OrdersByPanelThenDepthThenTree) {
+    SpawnWidgets(R"(
+children:
+  Layer:
+    Panel: {}
+    children: {Top: {position: [-100, 0], Sprite: {sprite: Frame - Solid, size: [20, 20], depth: -5}}}
+  Raised: {Sprite: {sprite: Frame - Solid, size: [240, 20], color: "#0000FF", depth: 1}}
+  First: {Sprite: {sprite: Frame - Solid, size: [400, 400]}}
+  Second: {Sprite: {sprite: Frame - Solid, size: [300, 300], color: "#FF0000"}}
+)");
+    const Image screen = Capture();
+    EXPECT_EQ(PixelAt(screen, {-100, 0}), WHITE);
+    EXPECT_EQ(PixelAt(screen, {0, 0}), BLUE);
+    EXPECT_EQ(PixelAt(screen, {0, 100}), RED);
+}
+
+TEST_F(WidgetDrawingTest, FillsAndClipsCoverExactlyTheirShare) {
+    const std::string square = "Sprite: {sprite: Frame - Solid, size: [200, 200]";
+    struct Case {
+        std::string yaml;
+        int pixels;
+        Vector2 covered;
+    };
+    const Case cases[] = {
+        {square + "}\nposition: [0.4, 0.3]", 40000, {0, 0}},
+        {square + ", fill: RightToLeft, fillAmount: 0.25}", 10000, {90, 0}},
+        {square + ", fill: BottomToTop, fillAmount: 0.5}", 20000, {0, -90}},
+        {square + ", fill: Clockwise, fillAmount: 0.25}", 10000, {50, 50}},
+        {square + ", fill: Anticlockwise, fillAmount: 0.5, fillStart: 90}", 20000, {-50, 50}},
+        {square + "}\nPanel: {clipping: Inside, clipSize: [50, 40], clipOffset: [60, 0]}", 2000, {60, 0}},
+        {square + "}\nPanel: {clipping: Outside, clipSize: [50, 40]}", 38000, {60, 0}},
+    };
+    for (const auto& [yaml, pixels, covered] : cases) {
+        GameObject& sprite = SpawnWidgets(yaml);
+        const Image screen = Capture();
+        EXPECT_EQ(std::ranges::count(screen.pixels(), WHITE), pixels) << yaml;
+        EXPECT_EQ(PixelAt(screen, covered), WHITE) << yaml;
+        DestroyImmediate(&sprite);
+    }
+}
+
+TEST_F(WidgetDrawingTest, SlicedFramesKeepTheirBorder) {
+    SpawnWidgets("Sprite: {sprite: Frame - Square Outline, size: [400, 100]}");
+    EXPECT_EQ(std::ranges::count(Capture().pixels(), WHITE), 400 * 100 - 396 * 96);
+}
+
+TEST_F(WidgetDrawingTest, AnchorsAndStretchFollowTheScreenUnderBothRoots) {
+    for (const auto channel : {UI::RootChannel::_2D, UI::RootChannel::_3D}) {
+        UI::rootChannel = channel;
+        GameObject& tree = SpawnWidgets(R"(
+children:
+  Back: {Sprite: {sprite: Frame - Solid, stretch: Both, color: "#0000FF"}}
+  Corner:
+    position: [-640, 360]
+    Anchor: {side: TopLeft}
+    Sprite: {sprite: Frame - Solid, size: [20, 20], pivot: TopLeft}
+)");
+        for (const Vector2Int& size : {Vector2Int(1700, 720), Vector2Int(640, 480)}) {
+            Screen::SetResolution(size.x, size.y);
+            RunFrames(1);
+            const Image screen = Capture();
+            EXPECT_EQ(screen.at(1, 1), WHITE);
+            EXPECT_EQ(screen.at(22, 22), BLUE);
+            EXPECT_EQ(std::ranges::count(screen.pixels(), BLACK), 0);
+        }
+        DestroyImmediate(&tree);
+    }
+}
+
+TEST_F(WidgetDrawingTest, ProvidedPicturesArePaintedOnceAndOnlyWhenDrawn) {
+    int paintings = 0;
+    SpriteAtlas::AddProvider([&](const std::string& name) -> std::optional<SpriteSource> {
+        if (name != "Portrait") return {};
+        return SpriteSource::FromPicture({200, 100}, [&] { return ++paintings, Image(8, 4, RED); });
+    });
+    Sprite& sprite = *SpawnWidgets("Sprite: {sprite: Portrait}").GetComponent<Sprite>();
+    EXPECT_EQ(sprite.size(), Vector2(200, 100));
+    sprite.FitHeight(35);
+    EXPECT_EQ(sprite.size(), Vector2(70, 35));
+    EXPECT_EQ(paintings, 0);
+
+    Capture();
+    sprite.setHeight(50);
+    EXPECT_EQ(PixelAt(Capture(), {45, 0}), RED);
+    EXPECT_EQ(paintings, 1);
+}
+
+TEST_F(WidgetDrawingTest, AMissingSpriteIsLoggedOnce) {
+    const GameObject& tree = SpawnWidgets("children: {A: {Sprite: {sprite: Nope}}, B: {Sprite: {sprite: Nope}}}");
+    int warnings = 0;
+    const int listener = Log::AddListener([&](Log::Level, std::string_view) { ++warnings; });
+    Graphics::PlanFrame();
+    Graphics::PlanFrame();
+    Log::RemoveListener(listener);
+    EXPECT_EQ(warnings, 1);
+    EXPECT_THAT(SpriteAtlas::missing(), testing::ElementsAre("Nope"));
+    EXPECT_EQ(WidgetInspector::MissingSprites(tree).size(), 2u);
+}
+
+TEST_F(WidgetDrawingTest, TweensWaitPlayAndEnd) {
+    const GameObject& tree = SpawnWidgets(R"(
+Widget: {}
+PositionTween: {to: [100, 0], duration: 1, delay: 0.5, ease: Linear, enabled: false}
+AlphaTween: {duration: 1, style: PingPong, ease: Linear, enabled: false}
+)");
+    auto& move = *tree.GetComponent<PositionTween>();
+    move.Restart();
+    tree.GetComponent<AlphaTween>()->Restart();
+    RunSeconds(1.25f, 0.125f);
+    EXPECT_FLOAT_EQ(tree.transform().localPosition().x, 75);
+    EXPECT_FLOAT_EQ(tree.GetComponent<Widget>()->opacity, 0.75f);
+    RunSeconds(1, 0.125f);
+    EXPECT_EQ(tree.transform().localPosition().x, 100);
+    EXPECT_FALSE(move.enabled());
+
+    move.PlayReverse();
+    RunSeconds(0.25f, 0.125f);
+    EXPECT_FLOAT_EQ(tree.transform().localPosition().x, 75);
+}
+
+}  // namespace
+}  // namespace vantrel

@@ -1,0 +1,125 @@
+#include "engine/widgets/Label.h"
+
+#include "engine/host/Screen.h"
+#include "engine/widgets/Typewriter.h"
+#include "engine/widgets/WidgetInspector.h"
+#include "support/WidgetTest.h"
+
+namespace vantrel {
+namespace {
+
+constexpr const char* SENTENCE = "Brake before the bend and open the throttle on the way out";
+
+class LabelTest : public WidgetTest {
+protected:
+    Label& MakeLabel(const std::string& fields, const std::string& text = SENTENCE) {
+        Label& label = *SpawnWidgets("Label: {" + fields + "}").GetComponent<Label>();
+        label.setText(text);
+        return label;
+    }
+
+    static int InkedPixels() {
+        return static_cast<int>(std::ranges::count_if(Capture().pixels(), [](Pixel pixel) { return pixel.r > 32; }));
+    }
+};
+
+TEST(MarkupTest, KnowsOnlyBoldAndColours) {
+    const Markup markup = Markup::Parse("a[b]b[FF1C1C]c[/b]d [x] [12345G] [GameData] [");
+    EXPECT_EQ(markup.text, "abcd [x] [12345G] [GameData] [");
+    ASSERT_EQ(markup.spans.size(), 3u);
+    EXPECT_TRUE(markup.spans[0].bold && !markup.spans[0].rgb);
+    EXPECT_TRUE(markup.spans[1].bold && markup.spans[1].rgb == 0xFF1C1Cu);
+    EXPECT_FALSE(markup.spans[2].bold);
+    EXPECT_EQ(markup.spans[2].end, markup.text.size());
+}
+
+TEST_F(LabelTest, EachOverflowModeFitsTheTextItsOwnWay) {
+    const Label& free = MakeLabel("");
+    EXPECT_EQ(free.layout().lineCount(), 1);
+    EXPECT_GT(free.width(), 500);
+
+    const Label& wrapped = MakeLabel("size: [200, 0]");
+    EXPECT_EQ(wrapped.width(), 200);
+    EXPECT_GT(wrapped.layout().lineCount(), 2);
+    EXPECT_EQ(wrapped.height(), wrapped.layout().lineCount() * free.height());
+
+    Label& shrunk = MakeLabel("size: [200, 40]");
+    EXPECT_LT(shrunk.layout().format().size, shrunk.fontSize());
+    EXPECT_FALSE(shrunk.overflows());
+    shrunk.SetNaturalSize();
+    EXPECT_EQ(shrunk.size(), free.size());
+    EXPECT_EQ(shrunk.layout().format().size, shrunk.fontSize());
+
+    const Label& cut = MakeLabel("size: [200, 60], overflow: Ellipsis");
+    EXPECT_EQ(cut.layout().lineCount(), 2);
+    EXPECT_TRUE(cut.overflows());
+
+    EXPECT_EQ(MakeLabel("size: [120, 80]", "Weltrekordrennen").layout().lineCount(), 1) << "a word was broken";
+}
+
+TEST_F(LabelTest, DrawsBrokenAndHugeTexts) {
+    Label& label = MakeLabel("");
+    for (const std::string& text : {std::string("ab\xFF\xC3"), std::string("[b]never closed[FF00"),
+                                    std::string("a\0b", 3), std::string(3000, 'W')}) {
+        label.setText(text);
+        EXPECT_GT(InkedPixels(), 0) << text.substr(0, 20);
+    }
+}
+
+TEST_F(LabelTest, DoesNoTextWorkUntilSomethingThatMattersChanges) {
+    Label& label = MakeLabel("size: [300, 40]");
+    Capture();
+    const TextLayout::Statistics before = TextLayout::statistics();
+
+    label.setText(SENTENCE);
+    label.setColor({1, 0, 0, 0.5f});
+    label.transform().setLocalPosition({10.3f, 20, 0});
+    RunFrames(5);
+    Capture();
+    EXPECT_EQ(TextLayout::statistics().layouts, before.layouts);
+    EXPECT_EQ(TextLayout::statistics().rasters, before.rasters);
+
+    Screen::SetResolution(1920, 1080);
+    Capture();
+    EXPECT_EQ(TextLayout::statistics().layouts, before.layouts);
+    EXPECT_EQ(TextLayout::statistics().rasters, before.rasters + 1);
+}
+
+TEST_F(LabelTest, MarkupColoursAreNotTintedByTheLabels) {
+    MakeLabel("color: '#0000FF', fontSize: 60", "H[FF0000]H");
+    const Image screen = Capture();
+    EXPECT_GT(std::ranges::count(screen.pixels(), Pixel{0, 0, 255, 255}), 100);
+    EXPECT_GT(std::ranges::count(screen.pixels(), Pixel{255, 0, 0, 255}), 100);
+}
+
+TEST_F(LabelTest, TypewriterUncoversTheText) {
+    Label& label = MakeLabel("size: [200, 0]");
+    const int whole = InkedPixels();
+    label.gameObject().AddComponent<Typewriter>();
+    EXPECT_EQ(InkedPixels(), 0);
+    RunSeconds(0.75f);
+    EXPECT_NEAR(InkedPixels(), whole / 2, whole / 6);
+    RunSeconds(1);
+    EXPECT_EQ(InkedPixels(), whole);
+}
+
+TEST_F(LabelTest, InspectorSeesWhatLeavesItsFrameAndSkipsWhatIsHidden) {
+    SpawnWidgets(R"(
+children:
+  Fits: {template: Kit/Button, position: [-400, 200], children: {Text: {Label: {text: "[b]Fits"}}}}
+  Plate: {Sprite: {sprite: Frame - Round, size: [60, 40]}, children: {Text: {Label: {text: Sticks out of it}}}}
+  Edge: {position: [630, 0], Label: {text: Off the screen}}
+  Faded: {Widget: {opacity: 0}, children: {Text: {Label: {text: Faded}}}}
+  Window: {Panel: {clipping: Inside, clipSize: [50, 50]}, children: {Text: {position: [0, 90], Label: {text: Gone}}}}
+)");
+    const auto labels = WidgetInspector::VisibleLabels();
+    ASSERT_EQ(labels.size(), 3u);
+    EXPECT_EQ(labels[0].text, "Fits");
+    EXPECT_TRUE(IsNear({labels[0].rect.center(), 0}, {240, 160, 0}, 2));
+    EXPECT_FALSE(labels[0].leavesFrame);
+    EXPECT_TRUE(labels[1].leavesFrame);
+    EXPECT_TRUE(labels[2].leavesFrame);
+}
+
+}  // namespace
+}  // namespace vantrel
