@@ -57,7 +57,8 @@ void GlMesh::Draw(const Mesh& mesh) {
 
 void GlMesh::UploadVertices(const Mesh& mesh, unsigned usage) {
     constexpr Pixel WHITE{255, 255, 255, 255};
-    std::vector<Vertex> vertices;
+    static std::vector<Vertex> vertices;
+    vertices.clear();
     vertices.reserve(mesh.vertices.size());
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         vertices.push_back({mesh.vertices[i], i < mesh.normals.size() ? mesh.normals[i] : Vector3(0, 1, 0),
@@ -69,7 +70,8 @@ void GlMesh::UploadVertices(const Mesh& mesh, unsigned usage) {
 }
 
 void GlMesh::UploadTriangles(const Mesh& mesh, unsigned usage) {
-    std::vector<GLuint> indices;
+    static std::vector<GLuint> indices;
+    indices.clear();
     indices.reserve(mesh.triangles.size());
     for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
         const auto a = static_cast<GLuint>(mesh.triangles[i]);

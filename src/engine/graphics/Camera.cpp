@@ -15,9 +15,9 @@ constexpr float HORIZON_DISTANCE = 100'000;
 
 }  // namespace
 
-std::vector<Camera*> Camera::all() {
-    std::vector<Camera*> cameras = EnabledList<Camera>();
-    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+std::span<Camera* const> Camera::all() {
+    std::vector<Camera*>& cameras = EnabledList<Camera>();
+    if (!std::ranges::is_sorted(cameras, {}, &Camera::depth)) std::ranges::stable_sort(cameras, {}, &Camera::depth);
     return cameras;
 }
 

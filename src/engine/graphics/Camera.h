@@ -2,7 +2,7 @@
 // order of `depth`, lowest first. Screen points are pixels of `Screen` from its bottom left corner.
 #pragma once
 
-#include <vector>
+#include <span>
 
 #include "engine/graphics/FramePlan.h"
 #include "engine/scene/Component.h"
@@ -11,8 +11,8 @@ namespace vantrel {
 
 class Camera : public Component {
 public:
-    /// The enabled cameras, in drawing order.
-    static std::vector<Camera*> all();
+    /// The enabled cameras, in drawing order. Good until one is enabled or disabled.
+    static std::span<Camera* const> all();
     /// The first enabled camera marked `isMain`, or null.
     static Camera* main();
 

@@ -15,13 +15,13 @@
 namespace vantrel::Graphics {
 namespace {
 
-FramePlan EmptyScenePlan(int width, int height) {
-    return {.width = width,
-            .height = height,
-            .quality = QualitySettings::drawQuality(),
-            .atmosphere = RenderSettings::atmosphere(),
-            .lights = Light::Brightest(),
-            .time = static_cast<float>(Time::time())};
+void DescribeScene(FramePlan& plan, int width, int height) {
+    plan.width = width;
+    plan.height = height;
+    plan.quality = QualitySettings::drawQuality();
+    plan.atmosphere = RenderSettings::atmosphere();
+    plan.lights = Light::Brightest();
+    plan.time = static_cast<float>(Time::time());
 }
 
 }  // namespace
@@ -35,16 +35,21 @@ float pixelScale() {
     return device ? device->DisplayScale(Screen::width(), Screen::height()) : 1;
 }
 
-FramePlan PlanFrame() {
+const FramePlan& PlanFrame() {
     // By index: preparing may enable and disable other renderers.
     for (std::size_t i = 0; i < Renderer::all().size(); ++i) Renderer::all()[i]->Prepare();
 
-    FramePlan plan = EmptyScenePlan(Screen::width(), Screen::height());
+    static FramePlan plan;
+    DescribeScene(plan, Screen::width(), Screen::height());
+    std::size_t viewCount = 0;
     for (const Camera* camera : Camera::all()) {
         if (camera->rect.width <= 0 || camera->rect.height <= 0) continue;
-        plan.views.push_back(PlanCameraView(*camera, camera->aspect()));
-        if (camera == Camera::main()) Gizmos::AddTo(plan.views.back());
+        if (viewCount == plan.views.size()) plan.views.emplace_back();
+        ViewPlan& view = plan.views[viewCount++];
+        PlanCameraView(view, *camera, camera->aspect());
+        if (camera == Camera::main()) Gizmos::AddTo(view);
     }
+    plan.views.resize(viewCount);
     if (std::optional<ViewPlan> overlay = Overlay::PlanView()) plan.views.push_back(std::move(*overlay));
     return plan;
 }
@@ -66,9 +71,10 @@ Image CaptureScreen() {
 
 Image DrawCamera(const Camera& camera, int width, int height) {
     if (width <= 0 || height <= 0) return {};
-    FramePlan plan = EmptyScenePlan(width, height);
+    FramePlan plan;
+    DescribeScene(plan, width, height);
     plan.transparentBackground = camera.clearFlags == ClearFlags::SolidColor && camera.backgroundColor.a < 1;
-    plan.views.push_back(PlanCameraView(camera, static_cast<float>(width) / static_cast<float>(height)));
+    PlanCameraView(plan.views.emplace_back(), camera, static_cast<float>(width) / static_cast<float>(height));
     plan.views.back().viewport = {0, 0, 1, 1};
     return DrawImage(plan);
 }

@@ -29,8 +29,8 @@ bool hasDevice();
 /// Pixels of the display to one pixel of `Screen`; 1 without a display. Rasterise text and art at this scale.
 float pixelScale();
 
-/// What the enabled cameras see now, then the overlay.
-FramePlan PlanFrame();
+/// What the enabled cameras see now, then the overlay. The next call plans into the same memory.
+const FramePlan& PlanFrame();
 /// Shows the frame on the display, if there is one. The frame loop calls it.
 void DrawFrame();
 

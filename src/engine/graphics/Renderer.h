@@ -34,8 +34,8 @@ public:
     virtual void Prepare() {}
     /// A box in the world that holds everything drawn.
     virtual Bounds bounds() const = 0;
-    /// Appends the items to draw; their `distance` is filled in afterwards. What they point to must stay as it is
-    /// until the next call.
+    /// Appends the items to draw; their `distance` and `sequence` are filled in afterwards. What they point to must
+    /// stay as it is until the next call.
     virtual void Submit(const Viewpoint& viewpoint, std::vector<DrawItem>& items) = 0;
 
     const std::shared_ptr<Material>& sharedMaterial() const { return _material; }

@@ -45,19 +45,24 @@ bool IsWithinReach(const Renderer& renderer, const Bounds& bounds, const Viewpoi
 
 /// Near things first spare the shading of what they hide. Cutouts come last, as they cannot be rejected early.
 auto OpaqueOrder(const DrawItem& item) {
-    return std::tuple(item.material->blend == Blend::Cutout, item.distance);
+    return std::tuple(item.material->blend == Blend::Cutout, item.distance, item.sequence);
 }
 
 /// Decals lie on solid things, so they go under all other see-through things, the lowest first.
 auto PaintingOrder(const DrawItem& item) {
     const int offset = item.material->depthOffset;
-    return std::tuple(item.sortingOrder, offset <= 0, offset, -item.distance);
+    return std::tuple(item.sortingOrder, offset <= 0, offset, -item.distance, item.sequence);
 }
 
 }  // namespace
 
-ViewPlan PlanCameraView(const Camera& camera, float aspect) {
-    ViewPlan view;
+void PlanCameraView(ViewPlan& view, const Camera& camera, float aspect) {
+    view.opaque.clear();
+    view.transparent.clear();
+    view.flares.clear();
+    view.bloom.reset();
+    view.blur = 0;
+
     view.viewport = camera.rect;
     view.clearFlags = camera.clearFlags;
     view.backgroundColor = camera.backgroundColor;
@@ -72,13 +77,13 @@ ViewPlan PlanCameraView(const Camera& camera, float aspect) {
         const auto* effect = dynamic_cast<const ImageEffect*>(component);
         if (effect && effect->enabled()) effect->AddTo(view);
     }
-    return view;
 }
 
 void AddVisibleItems(ViewPlan& view, std::span<Renderer* const> renderers, LayerMask layers, float farClipPlane) {
     const Frustum frustum(view.projection * view.worldToView);
     const Viewpoint viewpoint = ViewpointOf(view);
-    std::vector<DrawItem> submitted;
+    static std::vector<DrawItem> submitted;
+    int sequence = 0;
 
     for (Renderer* renderer : renderers) {
         if (!layers.Contains(renderer->gameObject().layer())) continue;
@@ -92,11 +97,12 @@ void AddVisibleItems(ViewPlan& view, std::span<Renderer* const> renderers, Layer
         const float distance = glm::distance(bounds.center(), viewpoint.position);
         for (DrawItem& item : submitted) {
             item.distance = item.material->depthTest && std::isfinite(distance) ? distance : 0;
+            item.sequence = sequence++;
             (item.material->transparent() ? view.transparent : view.opaque).push_back(item);
         }
     }
-    std::ranges::stable_sort(view.opaque, {}, OpaqueOrder);
-    std::ranges::stable_sort(view.transparent, {}, PaintingOrder);
+    std::ranges::sort(view.opaque, {}, OpaqueOrder);
+    std::ranges::sort(view.transparent, {}, PaintingOrder);
 }
 
 }  // namespace vantrel

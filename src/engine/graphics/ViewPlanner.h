@@ -10,8 +10,9 @@ namespace vantrel {
 
 class Camera;
 
-/// The camera's view of the scene, with its effects, for a viewport of this width over height.
-ViewPlan PlanCameraView(const Camera& camera, float aspect);
+/// Makes `view` the camera's view of the scene, with its effects, for a viewport of this width over height. The
+/// view's lists keep their memory.
+void PlanCameraView(ViewPlan& view, const Camera& camera, float aspect);
 
 /// Adds the items of the renderers that the view's matrices show, then sorts all of its items.
 void AddVisibleItems(ViewPlan& view, std::span<Renderer* const> renderers, LayerMask layers, float farClipPlane);

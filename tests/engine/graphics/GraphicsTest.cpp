@@ -35,6 +35,19 @@ TEST_F(GraphicsTest, ACameraDrawsOnlyWhatItCanSee) {
     }
 }
 
+TEST_F(GraphicsTest, PlanningASteadySceneAllocatesNothing) {
+    Spawn("{Camera: {}, Bloom: {}, FlareLayer: {}, Light: {}}");
+    Spawn("{position: [0, 0, 9], MeshRenderer: {mesh: Cube}, LensFlare: {}, ParticleSystem: {}}")
+        .GetComponent<ParticleSystem>()
+        ->Emit(20);
+    Graphics::PlanFrame();
+
+    const std::size_t before = AllocationCount();
+    const ViewPlan& view = Graphics::PlanFrame().views.at(0);
+    EXPECT_EQ(AllocationCount(), before);
+    EXPECT_EQ(view.opaque.size() + view.transparent.size() + view.flares.size(), 3u);
+}
+
 TEST_F(GraphicsTest, ScreenPointsAgreeWithTheProjection) {
     Camera& camera = *Spawn("{position: [3, 2, 1], rotation: [20, 130, 10], Camera: {rect: [0.25, 0.1, 0.5, 0.8]}}")
                           .GetComponent<Camera>();
