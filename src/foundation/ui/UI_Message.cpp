@@ -4,7 +4,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TouchArea.h"
-#include "engine/widgets/WidgetSound.h"
+#include "foundation/audio/AudioController.h"
 #include "foundation/text/Localization.h"
 #include "foundation/tools/TransformTool.h"
 
@@ -67,7 +67,7 @@ void UI_Message::SetIcon(const std::string& icon, int height) {
 void UI_Message::Started() {
     _start = true;
     ContentsRefresh();
-    WidgetSound::Play(SHOW_AUDIO_ID);
+    if (auto* audio = AudioController::instance()) audio->Play(SHOW_AUDIO_ID, nullptr);
 }
 
 void UI_Message::Enabled() {

@@ -3,7 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "engine/widgets/WidgetSound.h"
+#include "foundation/audio/AudioController.h"
 #include "foundation/text/Localization.h"
 #include "foundation/tools/SingleTool.h"
 
@@ -43,7 +43,7 @@ void UI_ProductPopup::Started() {
     UI_image->FitHeight(static_cast<float>(IMAGE_HEIGHT));
     const std::string amount = (_intValue >= 0 ? "+" : "") + Int32Tool::ToStringN0(_intValue);
     UI_contents->setText(_stringValue ? Localization::Get(*_stringValue) : amount);
-    WidgetSound::Play(SHOW_AUDIO_ID);
+    if (auto* audio = AudioController::instance()) audio->Play(SHOW_AUDIO_ID, nullptr);
 }
 
 }  // namespace vantrel
