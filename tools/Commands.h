@@ -8,4 +8,6 @@ class App;
 
 namespace vantrel {
 
+void AddBenchCommand(CLI::App& app);
+
 }  // namespace vantrel

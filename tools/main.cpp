@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
 
     CLI::App app("The developer's tool for Vantrel.");
     app.require_subcommand(1);
+    AddBenchCommand(app);
 
     try {
         RegisterGame();

@@ -13,6 +13,8 @@ class Rigidbody final : public Component {
 public:
     /// The layers that it meets. Leave the ground out: it costs much and pushes nothing.
     LayerMask collidesWith;
+    float mass = 1;           ///< kg; kept with the body, which no force acts on
+    float linearDamping = 0;  ///< share of its velocity lost in a second
     Vector3 velocity;         ///< m/s
     Vector3 angularVelocity;  ///< radians a second about the world's axes
 

@@ -31,6 +31,7 @@ public:
     void Created() override;
     void EveryFrame() override;
     void AfterFrame() override;
+    void Destroyed() override;
 
     /// Seats a race copy of the model on a motorbike that is already in play, and starts its engine.
     void InitializePlay(MotorbikeController& motorbike);
@@ -90,6 +91,7 @@ private:
     void PlayIdleChain();
     int DrawIdle() const;
     Routine SeatSuspensionProcess(ShowType showType);
+    /// Moves the sag one frame toward a pose, and tells whether it is there.
     bool StepSeatSuspension(const Vector3& position, const Vector3& rotation);
     void ApplySeatSuspension();
     bool isOnScooter() const;

@@ -1,0 +1,67 @@
+#pragma once
+
+// Runs a real race scene without its screens, for benchmarks and tests. It stands in for the start lights and the
+// HUD, and keeps a record of every racer. It uses the player's saved state, so give it a data folder of its own.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vantrel {
+
+class InGameManager;
+class LinkController;
+
+class TrialRace {
+public:
+    struct Options {
+        std::string mapName = "Harbour";
+        std::string class_ = "C";
+        int racers = 10;
+        int laps = 2;
+        float step = 1 / 60.f;  ///< Seconds in a frame, of the engine and of the game clock alike.
+        bool computerRidesPlayer = true;
+    };
+
+    struct Record {
+        bool finished = false;
+        float totalTime = 0, bestLap = 0;  ///< Seconds.
+        int wallHits = 0;
+        int frames = 0, framesOffRoad = 0;  ///< Kerbs count as road.
+
+        float offRoadShare() const {
+            return frames > 0 ? static_cast<float>(framesOffRoad) / static_cast<float>(frames) : 0;
+        }
+    };
+
+    static std::vector<std::string> MapNames();
+
+    /// Loads the scene and lets the racers mount. Throws `std::invalid_argument` for an unknown map or class.
+    explicit TrialRace(Options options);
+
+    /// The green light.
+    void Start();
+    /// One frame.
+    void Step();
+    /// Everyone has finished, or has had far more than enough time.
+    bool isOver() const;
+
+    InGameManager& manager() const;
+    LinkController& player() const;
+    /// In the order of the manager's `allLinks`.
+    const std::vector<Record>& records() const { return _records; }
+    double seconds() const { return static_cast<double>(_frames) * _options.step; }
+    /// Covers every racer's pose and speed in every frame since the green light.
+    std::uint64_t stateHash() const { return _stateHash; }
+
+private:
+    void ChooseRace() const;
+    void Observe(const LinkController& link, Record& record);
+
+    Options _options;
+    std::vector<Record> _records;
+    long _frames = 0;
+    std::uint64_t _stateHash = 0xcbf29ce484222325;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,28 @@
+#include "content/circuit/CircuitPlan.h"
+
+#include "engine/assets/Fields.h"
+
+namespace vantrel {
+
+void CircuitPlan::Verge::Describe(Fields& fields) {
+    fields.Add("surface", surface);
+    fields.Add("width", width);
+}
+
+void CircuitPlan::Corner::Describe(Fields& fields) {
+    fields.Add("name", name);
+    fields.Add("at", at);
+    fields.Add("radius", radius);
+    fields.Add("height", height);
+    fields.Add("width", width);
+    fields.Add("runOff", runOff);
+}
+
+void CircuitPlan::Describe(Fields& fields) {
+    fields.Add("name", name);
+    fields.Add("width", width);
+    fields.Add("verge", verge);
+    fields.Add("corners", corners);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,109 @@
+#include "race/input/UserInputController.h"
+
+#include "data/GameSetting.h"
+#include "engine/assets/Fields.h"
+
+namespace vantrel {
+
+void UserInputController::Describe(Fields& fields) {
+    fields.Add("defaultPointControllerLeftAreaRatio", defaultPointControllerLeftAreaRatio);
+    fields.Add("buttonController", buttonController);
+    fields.Add("buttonControllerRevese", buttonControllerRevese);
+    fields.Add("touchController", touchController);
+    fields.Add("accelerationController1", accelerationController1);
+    fields.Add("accelerationController2", accelerationController2);
+}
+
+void UserInputController::Created() {
+    const GameSetting& setting = GameSetting::instance();
+    _scheme = setting.controller;
+    _reversed = setting.controllerReverse;
+
+    chosenButtonController().x_Sensitivity = static_cast<int>(setting.buttonHandleSensitivity);
+    chosenButtonController().y_Sensitivity = static_cast<int>(setting.buttonAcceleratorSensitivity);
+    touchController.x_Sensitivity = setting.inGameTouchHandleSensitivity();
+    touchController.y_Sensitivity = setting.inGameTouchAcceleratorSensitivity();
+    touchController.leftAreaRatio =
+        _reversed ? 1 - defaultPointControllerLeftAreaRatio : defaultPointControllerLeftAreaRatio;
+    accelerationController1.sensitivity = setting.inGameAccelerometerSensitivity();
+    accelerationController2.sensitivity = setting.inGameAccelerometerSensitivity();
+}
+
+void UserInputController::Initialize(int, MotorbikeController&) {
+    using Self = UserInputController;
+    switch (_scheme) {
+        case Scheme::Button:
+            chosenButtonController().Initialize(std::bind_front(&Self::OnButtonControllerInput, this));
+            break;
+        case Scheme::Touch1:
+            touchController.leftAreaReturn = touchController.rightAreaReturn = true;
+            touchController.Initialize(std::bind_front(&Self::OnTouchController1Input, this));
+            break;
+        case Scheme::Touch2:
+            touchController.leftAreaReturn = !_reversed;
+            touchController.rightAreaReturn = _reversed;
+            touchController.Initialize(std::bind_front(&Self::OnTouchController2Input, this));
+            onInput(InputCode::AcceleratorBrake, 1);
+            break;
+        case Scheme::Accelerometer1:
+            accelerationController1.Initialize(std::bind_front(&Self::OnAccelerationController1Input, this));
+            break;
+        case Scheme::Accelerometer2:
+            accelerationController2.Initialize(std::bind_front(&Self::OnAccelerationController2Input, this));
+            onInput(InputCode::AcceleratorBrake, 1);
+            break;
+    }
+}
+
+void UserInputController::EveryFrame() {
+    switch (_scheme) {
+        case Scheme::Button: return chosenButtonController().Process();
+        case Scheme::Touch1:
+        case Scheme::Touch2: return touchController.Process();
+        case Scheme::Accelerometer1: return accelerationController1.Process();
+        case Scheme::Accelerometer2: return accelerationController2.Process();
+    }
+}
+
+void UserInputController::ApplicationPaused(bool) {
+    chosenButtonController().Reset();
+    touchController.Reset();
+    accelerationController1.Reset();
+}
+
+void UserInputController::OnButtonControllerInput(float x, float y) {
+    onInput(InputCode::Handle, x);
+    onInput(InputCode::AcceleratorBrake, y);
+}
+
+void UserInputController::OnTouchController1Input(const InGamePointController::PointData& slot) {
+    if (slot.leftArea != _reversed) {
+        onInput(InputCode::Handle, slot.positionRatio.x);
+    } else {
+        onInput(InputCode::AcceleratorBrake, slot.positionRatio.y);
+    }
+}
+
+void UserInputController::OnTouchController2Input(const InGamePointController::PointData& slot) {
+    if (slot.leftArea != _reversed) {
+        onInput(InputCode::Handle, slot.positionRatio.x);
+    } else if (slot.phase == TouchPhase::Began) {
+        onInput(InputCode::AcceleratorBrake, -1);
+    } else if (slot.phase == TouchPhase::Ended) {
+        onInput(InputCode::AcceleratorBrake, 1);
+    }
+}
+
+void UserInputController::OnAccelerationController1Input(float x, bool left, bool right) {
+    const bool brakes = _reversed ? right : left;
+    const bool accelerates = _reversed ? left : right;
+    onInput(InputCode::Handle, x);
+    onInput(InputCode::AcceleratorBrake, brakes ? -1.0f : accelerates ? 1.0f : 0.0f);
+}
+
+void UserInputController::OnAccelerationController2Input(float x, bool touch) {
+    onInput(InputCode::Handle, x);
+    onInput(InputCode::AcceleratorBrake, touch ? -1 : 1);
+}
+
+}  // namespace vantrel
