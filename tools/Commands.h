@@ -9,5 +9,6 @@ class App;
 namespace vantrel {
 
 void AddBenchCommand(CLI::App& app);
+void AddGalleryCommand(CLI::App& app);
 
 }  // namespace vantrel

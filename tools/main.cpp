@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     CLI::App app("The developer's tool for Vantrel.");
     app.require_subcommand(1);
     AddBenchCommand(app);
+    AddGalleryCommand(app);
 
     try {
         RegisterGame();

@@ -22,6 +22,7 @@ void RegisterGame() {
     RegisterShopScreens(registry);
     RegisterRaceScreens(registry);
     RegisterContent(registry);
+    RegisterModels(registry);
 }
 
 }  // namespace vantrel

@@ -16,5 +16,6 @@ void RegisterLobbyScreens(Registry& registry);
 void RegisterShopScreens(Registry& registry);
 void RegisterRaceScreens(Registry& registry);
 void RegisterContent(Registry& registry);
+void RegisterModels(Registry& registry);
 
 }  // namespace vantrel

@@ -23,6 +23,30 @@ bool IsConvex(const std::vector<Vector2>& outline) {
     return true;
 }
 
+/// Whether the point lies in a convex outline.
+bool Holds(const std::vector<Vector2>& outline, const Vector2& point) {
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        if (LeftOf(outline[i], outline[(i + 1) % outline.size()], point) < 0) return false;
+    }
+    return true;
+}
+
+/// Adds a convex outline to another if they share an edge and stay convex together.
+bool Absorb(std::vector<Vector2>& outline, const std::vector<Vector2>& other) {
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        for (std::size_t j = 0; j < other.size(); ++j) {
+            if (outline[i] != other[(j + 1) % other.size()] || outline[(i + 1) % outline.size()] != other[j]) continue;
+            std::vector<Vector2> joined;
+            for (std::size_t k = 1; k < outline.size(); ++k) joined.push_back(outline[(i + k) % outline.size()]);
+            for (std::size_t k = 1; k < other.size(); ++k) joined.push_back(other[(j + k) % other.size()]);
+            if (!IsConvex(joined)) return false;
+            outline = std::move(joined);
+            return true;
+        }
+    }
+    return false;
+}
+
 Shape::Vertex Mix(Shape::Vertex a, const Shape::Vertex& b, float t) {
     a.position = glm::mix(a.position, b.position, t);
     a.normal = glm::normalize(glm::mix(a.normal, b.normal, t));
@@ -44,7 +68,12 @@ Stencil::Stencil(View view, const std::vector<Vector2>& outline) : _view(view), 
         _pieces.push_back(points);
         return;
     }
-    for (const auto& [a, b, c] : Curves::Triangulate(points)) _pieces.push_back({points[a], points[b], points[c]});
+    // The fewer the pieces, the fewer triangles a cut has.
+    for (const auto& [a, b, c] : Curves::Triangulate(points)) {
+        std::vector<Vector2> piece{points[a], points[b], points[c]};
+        std::erase_if(_pieces, [&](const std::vector<Vector2>& earlier) { return Absorb(piece, earlier); });
+        _pieces.push_back(std::move(piece));
+    }
 }
 
 Shape Stencil::CutFrom(const Shape& surface) const {
@@ -57,7 +86,7 @@ Shape Stencil::CutFrom(const Shape& surface) const {
         const Vector2 low = glm::min(Project(a.position), glm::min(Project(b.position), Project(c.position)));
         const Vector2 high = glm::max(Project(a.position), glm::max(Project(b.position), Project(c.position)));
         const bool apart = low.x > _max.x || low.y > _max.y || high.x < _min.x || high.y < _min.y;
-        if (apart || !Faces((a.normal + b.normal + c.normal) / 3.0f)) continue;
+        if (apart || !Faces(a, b, c)) continue;
 
         for (const std::vector<Vector2>& piece : _pieces) {
             polygon = {a, b, c};
@@ -73,6 +102,21 @@ Shape Stencil::CutFrom(const Shape& surface) const {
     return cut;
 }
 
+void Stencil::EraseFrom(Shape& surface) const {
+    std::vector<std::uint32_t> kept;
+    for (auto corner = surface.indices.begin(); corner != surface.indices.end(); corner += 3) {
+        const Shape::Vertex &a = surface.vertices[corner[0]], &b = surface.vertices[corner[1]],
+                            &c = surface.vertices[corner[2]];
+        const auto holdsTriangle = [&](const std::vector<Vector2>& piece) {
+            return Holds(piece, Project(a.position)) && Holds(piece, Project(b.position)) &&
+                   Holds(piece, Project(c.position));
+        };
+        if (!Faces(a, b, c) || std::ranges::none_of(_pieces, holdsTriangle))
+            kept.insert(kept.end(), corner, corner + 3);
+    }
+    surface.indices = std::move(kept);
+}
+
 Vector2 Stencil::Project(const Vector3& point) const {
     switch (_view) {
         case View::Side: return {point.z, point.y};
@@ -81,7 +125,8 @@ Vector2 Stencil::Project(const Vector3& point) const {
     }
 }
 
-bool Stencil::Faces(const Vector3& normal) const {
+bool Stencil::Faces(const Shape::Vertex& a, const Shape::Vertex& b, const Shape::Vertex& c) const {
+    const Vector3 normal = (a.normal + b.normal + c.normal) / 3.0f;
     switch (_view) {
         case View::Side: return normal.x > HORIZON;
         case View::Top: return normal.y > HORIZON;

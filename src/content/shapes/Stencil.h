@@ -24,10 +24,12 @@ public:
 
     /// The surface within the outline that faces the viewer. Its texture coordinates span the outline's bounds.
     Shape CutFrom(const Shape& surface) const;
+    /// Drops the triangles that `CutFrom` would take whole, since its cut is about to hide them.
+    void EraseFrom(Shape& surface) const;
 
 private:
     Vector2 Project(const Vector3& point) const;
-    bool Faces(const Vector3& normal) const;
+    bool Faces(const Shape::Vertex& a, const Shape::Vertex& b, const Shape::Vertex& c) const;
     void Clip(std::vector<Shape::Vertex>& polygon, const Vector2& from, const Vector2& to) const;
 
     View _view;

@@ -48,6 +48,8 @@ public:
     float handleTarget() const;
     void setHandleTarget(float value);
     float handle() const;
+    /// The one that he sits on, if any.
+    const Ref<MotorbikeController>& motorbike() const { return _motorbike; }
 
     const RiderData* data = nullptr;  ///< The catalogue record.
     Ref<RiderModel> modelOriginal;    ///< The showroom model.

@@ -1,0 +1,86 @@
+#include "content/pictures/ItemPictures.h"
+
+#include <string_view>
+
+#include "content/rider/Choreography.h"
+#include "content/rider/RiderBuilder.h"
+#include "engine/assets/Resources.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Renderer.h"
+#include "race/rider/RiderModel.h"
+
+namespace vantrel::ItemPictures {
+
+namespace {
+
+/// Pixels to a widget unit.
+constexpr int SHARPNESS = 2;
+
+Image DrawAsItIs(GameObject& item, const ModelShot& shot) {
+    return Graphics::DrawModel(item, shot);
+}
+
+Image DrawWithoutShadow(GameObject& motorbike, const ModelShot& shot) {
+    return Graphics::DrawModel(motorbike.transform().Find("Model/Render")->gameObject(), shot);
+}
+
+/// The template's own rider stands up in the suit, and sits down again in his usual one.
+Image DrawWorn(GameObject& suit, const ModelShot& shot) {
+    auto& rider = *Resources::LoadTemplate("Prefab/Rider/Rider")->GetComponentInChildren<RiderModel>();
+    auto& skin = *rider.suit->GetComponent<Renderer>();
+    const auto usualSuit = skin.sharedMaterial();
+    skin.setSharedMaterial(suit.GetComponent<Renderer>()->sharedMaterial());
+    ApplyPose(Choreography::instance().standing.Solve(), rider);
+
+    Image picture = Graphics::DrawModel(rider.gameObject(), shot);
+
+    ApplyPose(Choreography::instance().sitting.Solve(), rider);
+    skin.setSharedMaterial(usualSuit);
+    return picture;
+}
+
+struct Kind {
+    std::string_view spritePrefix;
+    const char* templatePrefix;
+    Vector2Int size;  ///< Widget units.
+    Vector3 cameraAngles;
+    Image (*draw)(GameObject& item, const ModelShot& shot);
+};
+
+const Kind KINDS[] = {
+    {"Motorbike/", "Prefab/Motorbike/", {192, 120}, {7, 246, 0}, DrawWithoutShadow},
+    {"Suit/", "Prefab/Suit/Suit ", {96, 128}, {4, 200, 0}, DrawWorn},
+    {"Helmet/", "Prefab/Helmet/Helmet ", {128, 128}, {8, 238, 0}, DrawAsItIs},
+    {"Tire/", "Prefab/Tire/Tire ", {128, 128}, {8, 228, 0}, DrawAsItIs},
+    {"EngineOil/", "Prefab/EngineOil/EngineOil ", {128, 128}, {10, 252, 0}, DrawAsItIs},
+};
+
+ModelShot ShotOf(const Kind& kind) {
+    ModelShot shot;
+    shot.width = kind.size.x * SHARPNESS;
+    shot.height = kind.size.y * SHARPNESS;
+    shot.cameraAngles = kind.cameraAngles;
+    shot.margin = 0.02f;
+    // The pictures lie on dark panels, so black paint needs bright reflections to stand out.
+    shot.atmosphere.zenithColor = {0.7f, 0.74f, 0.8f, 1};
+    shot.atmosphere.horizonColor = {0.9f, 0.92f, 0.95f, 1};
+    shot.atmosphere.ambientSky = {0.66f, 0.68f, 0.72f, 1};
+    shot.atmosphere.ambientGround = {0.46f, 0.45f, 0.45f, 1};
+    shot.atmosphere.studioLights = 0.6f;
+    return shot;
+}
+
+}  // namespace
+
+std::optional<SpriteSource> Find(const std::string& name) {
+    for (const Kind& kind : KINDS) {
+        if (!name.starts_with(kind.spritePrefix)) continue;
+        const std::string path = kind.templatePrefix + name.substr(kind.spritePrefix.size());
+        if (!Resources::Exists(path)) break;
+        return SpriteSource::FromPicture(
+            kind.size, [&kind, path] { return kind.draw(*Resources::LoadTemplate(path), ShotOf(kind)); });
+    }
+    return std::nullopt;
+}
+
+}  // namespace vantrel::ItemPictures

@@ -1,0 +1,44 @@
+#include "content/rider/RiderFit.h"
+
+#include "content/rider/RiderBuilder.h"
+#include "content/rider/RidingPosition.h"
+#include "engine/assets/Fields.h"
+#include "race/motorbike/MotorbikeController.h"
+#include "race/motorbike/MotorbikeModel.h"
+#include "race/rider/RiderController.h"
+#include "race/rider/RiderModel.h"
+
+namespace vantrel {
+
+void RiderFit::Describe(Fields& fields) {
+    fields.Add("rider", rider);
+    fields.Add("model", model);
+}
+
+void RiderFit::AfterFrame() {
+    const MotorbikeController* motorbike = rider ? rider->motorbike() : nullptr;
+    const RiderSeat* seat = motorbike ? motorbike->GetComponent<RiderSeat>() : nullptr;
+    if (!seat) return;
+
+    for (int bone = 0; bone < Bones::BIP_SIZE; ++bone) {
+        const Transform& joint = *model->bip.bips[bone];
+        _unfitted.SetLocal(bone, {joint.localPosition(), joint.localRotation()});
+    }
+    Skeleton pose = _unfitted;
+    const RidingPosition position(seat->cockpit);
+    if (rider->play) {
+        position.FitRace(pose, motorbike->riderPosition,
+                         Clamp01(motorbike->speed.now / RiderController::LEG_DOWN_SPEED));
+    } else {
+        position.FitClip(pose, transform().InverseTransformPoint(motorbike->modelOriginal->riderPosition->position()));
+    }
+    ApplyPose(pose, *model);
+    _isFitted = true;
+}
+
+void RiderFit::Restore() {
+    if (_isFitted && model) ApplyPose(_unfitted, *model);
+    _isFitted = false;
+}
+
+}  // namespace vantrel

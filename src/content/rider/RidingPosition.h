@@ -1,0 +1,48 @@
+#pragma once
+
+// How the rider fits one cockpit. All motions are made for the default cockpit; this moves a pose from there to this
+// one's grips, pegs and ground, and leaves alone a hand or foot that the pose has taken elsewhere.
+// Placements are in the motorbike's axes, with the origin between the rider's hips. Poses are in the axes of the
+// rider's root, which is tilted to make up most of the difference in lean.
+
+#include "content/rider/Cockpit.h"
+#include "content/rider/Skeleton.h"
+#include "race/motorbike/RiderPosition.h"
+
+namespace vantrel {
+
+class RidingPosition {
+public:
+    explicit RidingPosition(const Cockpit& cockpit);
+
+    /// That of the default cockpit.
+    static const RidingPosition& usual();
+    static Placement AnkleOver(const Placement& sole);
+
+    /// The rider's root, in the motorbike's space.
+    const Placement& root() const { return _root; }
+    const Placement& rightWrist() const { return _wrist; }
+    /// Under the ball of the foot.
+    const Placement& rightSole() const { return _sole; }
+
+    /// The angles that take the shared motions to this cockpit, given the poses at speed and at a stop.
+    RiderPosition Presets(const Skeleton& riding, const Skeleton& stopped) const;
+
+    /// Fits a pose straight from a clip. `rise` is how far the motorbike has moved from under the rider.
+    void FitClip(Skeleton& pose, const Vector3& rise = {}) const;
+    /// Fits a pose of the race, which has the presets in it and its hands pinned to the grips. `legUp` is 0 while the
+    /// right leg has its presets for a stop, and 1 once it has those for riding.
+    void FitRace(Skeleton& pose, const RiderPosition& presets, float legUp) const;
+
+private:
+    Placement InRootAxes(const Placement& placement) const;
+    void LevelHead(Skeleton& pose) const;
+    void FitLegs(Skeleton& pose, const Vector3& rise) const;
+
+    Placement _root;
+    Placement _wrist;
+    Placement _sole;
+    float _extraLean;  ///< Degrees beyond the default cockpit's.
+};
+
+}  // namespace vantrel

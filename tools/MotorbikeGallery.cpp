@@ -1,0 +1,171 @@
+#include "MotorbikeGallery.h"
+
+#include <stdexcept>
+
+#include "content/pictures/ItemPictures.h"
+#include "data/GameData.h"
+#include "engine/animation/Animation.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "foundation/tools/DistanceLOD.h"
+#include "race/motorbike/MotorbikeController.h"
+#include "race/motorbike/MotorbikeModel.h"
+#include "race/rider/RiderController.h"
+#include "support/TestRide.h"
+
+namespace vantrel {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Pictures of one size, side by side in rows.
+class Sheet {
+public:
+    Sheet(Vector2Int cell, int columns) : _cell(cell), _columns(columns) {}
+
+    Vector2Int cell() const { return _cell; }
+    void Add(Image picture) { _pictures.push_back(std::move(picture)); }
+
+    void Save(const fs::path& file) const {
+        const int count = static_cast<int>(_pictures.size());
+        Image sheet(_cell.x * _columns, _cell.y * ((count + _columns - 1) / _columns));
+        for (int i = 0; i < count; ++i) sheet.Paste(_pictures[i], i % _columns * _cell.x, i / _columns * _cell.y);
+        if (!sheet.SavePNG(file)) throw std::runtime_error("Cannot write " + file.string());
+    }
+
+private:
+    Vector2Int _cell;
+    int _columns;
+    std::vector<Image> _pictures;
+};
+
+/// A floor, a sun and a camera that look at a motorbike from any side.
+class Stage {
+public:
+    Stage() : _root(GameObject::Create("Stage")) {
+        _sun = GameObject::Create("Sun", &_root->transform()).AddComponent<Light>();
+        _camera = GameObject::Create("Camera", &_root->transform()).AddComponent<Camera>();
+        _camera->setEnabled(false);
+        _camera->fieldOfView = 22;
+
+        auto& floor = GameObject::Create("Floor", &_root->transform()).AddComponent<MeshRenderer>();
+        floor.mesh = std::make_shared<Mesh>(Mesh::Quad());
+        floor.setSharedMaterial(std::make_shared<Material>(Material{.color = {0.5f, 0.5f, 0.52f, 1}}));
+        floor.transform().setLocalEulerAngles({90, 0, 0});
+        floor.transform().setLocalScale(Vector3(60));
+    }
+    ~Stage() { Destroy(_root); }
+
+    /// `yaw` 0 looks at the tail and 270 at the right side.
+    void Shoot(Sheet& sheet, const MotorbikeController& motorbike, float yaw, float pitch = 7, float distance = 5) {
+        const Transform& root = *(motorbike.model ? motorbike.model : motorbike.modelOriginal)->root;
+        const Transform& shown = *(motorbike.model ? motorbike.model : motorbike.modelOriginal)->render;
+        const float heading = root.eulerAngles().y + yaw;
+        _root->transform().setPosition(root.position());
+        _sun->transform().setEulerAngles({48, heading + 35, 0});
+        _camera->transform().setEulerAngles({pitch, heading, 0});
+        const Vector3 middle = shown.TransformPoint({0, 0.8f, motorbike.wheelBase / 2});
+        _camera->transform().setPosition(middle - _camera->transform().forward() * distance);
+        sheet.Add(Graphics::DrawCamera(*_camera, sheet.cell().x, sheet.cell().y));
+    }
+
+    /// Shows the coarser detail levels, however near the camera is.
+    void ShowLevel(const MotorbikeController& motorbike, int level) {
+        DistanceLOD::target = motorbike.model->root;
+        DistanceLOD::beginLevel = level;
+        TestRide::Wait(0.1f);
+    }
+
+private:
+    Ref<GameObject> _root;
+    Ref<Light> _sun;
+    Ref<Camera> _camera;
+};
+
+void WriteModel(Stage& stage, const MotorbikeData& record, int outfit, const fs::path& folder) {
+    Sheet sheet({660, 480}, 3);
+    TestRide ride(record, outfit);
+    const MotorbikeController& motorbike = *ride.motorbike;
+    stage.Shoot(sheet, motorbike, 270, 2);
+    stage.Shoot(sheet, motorbike, 222);
+    stage.Shoot(sheet, motorbike, 42, 12);
+
+    Sheet closeUps({1280, 800}, 1);
+    stage.Shoot(closeUps, motorbike, 235, 8, 4.5f);
+    stage.Shoot(closeUps, motorbike, 50, 16, 4.5f);
+    closeUps.Save(folder / (record.modelName + " - Close.png"));
+
+    ride.Start();
+    stage.Shoot(sheet, motorbike, 325);
+    ride.Ride(1, 0, 3);
+    stage.Shoot(sheet, motorbike, 90, 2);
+    stage.Shoot(sheet, motorbike, 0, 12);
+    ride.Ride(1, 1, 1.5f);
+    stage.Shoot(sheet, motorbike, 200);
+    ride.Ride(1, -1, 2);
+    stage.Shoot(sheet, motorbike, 0, 12);
+    ride.Ride(-1, -1, 0.4f);
+    stage.Shoot(sheet, motorbike, 305, 18);
+
+    ride.Ride(1, 0, 2);
+    for (const auto& [level, yaw] : {std::pair{1, 0.0f}, {1, 235.0f}, {2, 310.0f}}) {
+        stage.ShowLevel(motorbike, level);
+        stage.Shoot(sheet, motorbike, yaw, 12);
+    }
+    stage.ShowLevel(motorbike, 0);
+    sheet.Save(folder / (record.modelName + ".png"));
+}
+
+void WriteClips(Stage& stage, const MotorbikeData& record, const fs::path& file) {
+    Sheet sheet({480, 400}, 4);
+    TestRide ride(record, 1);
+    auto& player = *ride.rider->gameObject().GetComponentInChildren<Animation>();
+    for (const auto& clip : player.clips) {
+        player.Play(clip->name);
+        TestRide::Wait(clip->length * 0.35f);
+        stage.Shoot(sheet, *ride.motorbike, 130, 8, 5.2f);
+    }
+    sheet.Save(file);
+}
+
+template <class... Records>
+void WriteItems(const fs::path& file, const Records&... records) {
+    Sheet sheet({384, 256}, 6);
+    std::vector<std::string> names;
+    const auto add = [&](const auto& list) {
+        for (const auto& record : list) {
+            if (std::ranges::count(names, record.preshotSpriteName) > 0) continue;
+            names.push_back(record.preshotSpriteName);
+            sheet.Add(ItemPictures::Find(record.preshotSpriteName).value().paint());
+        }
+    };
+    (add(records), ...);
+    sheet.Save(file);
+}
+
+}  // namespace
+
+void WriteMotorbikeGallery(const fs::path& folder, const std::string& filter) {
+    const auto wanted = [&](const std::string& name) { return name.find(filter) != std::string::npos; };
+    GameData& data = GameData::instance();
+    data.BuildPlatformHelmetDatas();
+    fs::create_directories(folder);
+
+    Stage stage;
+    std::vector<std::string> models;
+    for (const MotorbikeData& record : data.motorbikeDatas) {
+        if (std::ranges::count(models, record.modelName) > 0) continue;
+        if (wanted(record.modelName)) WriteModel(stage, record, static_cast<int>(models.size()), folder);
+        models.push_back(record.modelName);
+    }
+    if (wanted("Clips")) WriteClips(stage, data.motorbikeDatas[data.motorbikeDatas.size() / 4], folder / "Clips.png");
+    if (wanted("Items")) {
+        WriteItems(folder / "Items - Motorbikes.png", data.motorbikeDatas);
+        WriteItems(folder / "Items - Gear.png", data.suitDatas, data.helmetDatas, data.tireDatas, data.engineOilDatas);
+    }
+}
+
+}  // namespace vantrel
