@@ -13,20 +13,11 @@
 namespace vantrel {
 namespace {
 
-template <class T>
-T* Named(const GameObject* object) {
-    if (!object) return nullptr;
-    for (Component* component : object->components()) {
-        if (component->type().name == TypeName<T>()) return static_cast<T*>(component);
-    }
-    return nullptr;
-}
-
 /// A copy of the record's template that knows its record. Null when there is no record or no template.
 template <class Controller, class Record>
 Controller* Build(const Record* record) {
     if (!record) return nullptr;
-    auto* controller = Named<Controller>(GameObjectTool::InstantiateResources(record->itemTemplate, false));
+    auto* controller = GameObjectTool::InstantiateResources<Controller>(record->itemTemplate, false);
     if (controller) controller->data = record;
     return controller;
 }
@@ -128,6 +119,8 @@ void GameData::setSelectPurchaseMotorbikeIndex(int index) {
     _selectMotorbike = purchase ? CreateMotorbike(purchase->ID, purchase->tireID) : nullptr;
     if (_selectMotorbike) {
         DontDestroyOnLoad(_selectMotorbike->gameObject());
+    } else {
+        _motorbikes.Select(-1);
     }
 }
 
@@ -139,6 +132,10 @@ void GameData::setSelectPurchaseRiderIndex(int index) {
     if (_selectRider) {
         DontDestroyOnLoad(_selectRider->gameObject());
         Dress(_selectRider, _selectSuit, _selectHelmet);
+    } else if (purchase) {
+        _riders.Select(-1);
+        setSelectPurchaseSuitIndex(-1);
+        setSelectPurchaseHelmetIndex(-1);
     }
     Destroy(previous);
 }
@@ -160,10 +157,12 @@ void GameSetting::AddAdminMotorbike(MotorbikeController& motorbike) {
 
 std::vector<std::string> TableCheck::TemplateErrors(const GameData& data) {
     std::vector<std::string> errors;
+    RequireComponent<MotorbikeController>(data.motorbikeDatas, errors);
+    RequireComponent<RiderController>(data.riderDatas, errors);
     RequireComponent<Renderer>(data.suitDatas, errors);
     RequireComponent<Renderer>(data.tireDatas, errors);
     for (const MotorbikeData& record : data.motorbikeDatas) {
-        const auto* motorbike = Named<MotorbikeController>(record.LoadTemplate());
+        const auto* motorbike = GameObjectTool::ComponentOf<MotorbikeController>(record.LoadTemplate());
         if (motorbike && motorbike->changeGearSpeedRatios.size() < 2) {
             errors.push_back("the template '" + record.itemTemplate + "' needs at least two gears");
         }

@@ -20,12 +20,7 @@ using Brenth::PlayerPrefs;
 
 class GameDataTest : public SaveFileTest {
 protected:
-    GameDataTest() {
-        for (const char* file :
-             {"Scenes/Initialize2", "Prefab/Suit/Suit 1", "Prefab/Helmet/Helmet 1", "Prefab/Helmet/Helmet 4"}) {
-            WriteAsset(file + std::string(".yaml"), "{}");
-        }
-    }
+    GameDataTest() { WriteAsset("Scenes/Initialize2.yaml", "{}"); }
 
     void Relaunch() {
         Reopen();

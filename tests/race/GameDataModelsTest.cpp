@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "data/GameData.h"
+#include "data/GameSetting.h"
+#include "data/TableCheck.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/scene/Scenes.h"
+#include "race/motorbike/MotorbikeController.h"
+#include "race/motorbike/MotorbikeModel.h"
+#include "race/rider/RiderController.h"
+#include "race/rider/RiderModel.h"
+#include "support/EngineTest.h"
+
+namespace vantrel {
+namespace {
+
+class GameDataModelsTest : public EngineTest {
+protected:
+    static const Material* MaterialOf(const GameObject* object) {
+        return object->GetComponent<Renderer>()->sharedMaterial().get();
+    }
+
+    GameData& data = GameData::instance();
+};
+
+TEST_F(GameDataModelsTest, TheShippedTablesAndTheirTemplatesHaveNoErrors) {
+    EXPECT_THAT(TableCheck::Errors(data), testing::IsEmpty());
+    EXPECT_THAT(TableCheck::TemplateErrors(data), testing::IsEmpty());
+}
+
+TEST_F(GameDataModelsTest, AMotorbikeTakesItsRecordItsTireAndTheDevelopersOffsets) {
+    const MotorbikeData& record = *data.GetMotorbikeData(13);
+    MotorbikeController& motorbike = *data.CreateMotorbike(13, 8);
+    EXPECT_EQ(motorbike.data, &record);
+    EXPECT_EQ(std::tuple(motorbike.speed.top, motorbike.torque, motorbike.curveResistance, motorbike.brakeTorque),
+              std::tuple(record.speed, record.torque, record.curve, record.brake));
+    EXPECT_EQ(motorbike.modelOriginal->rearTires[0]->sharedMaterial().get(), MaterialOf(data.CreateTire(8)));
+    EXPECT_EQ(data.CreateMotorbike(999, 0), nullptr);
+
+    GameSetting::instance().adminMotorbikes = {{.companyModelName = record.companyModelName(), .speed = 3, .curve = 2}};
+    GameSetting::instance().AddAdminMotorbike(motorbike);
+    EXPECT_EQ(motorbike.speed.topOffset1, 3);
+    EXPECT_EQ(motorbike.curveResistanceOffset1, 20);
+}
+
+TEST_F(GameDataModelsTest, TheSelectedModelsOutliveScenesAndPurchasesUntilTheSelectionChanges) {
+    WriteAsset("Scenes/Empty.yaml", "{}");
+    data.Load();
+    const Ref<MotorbikeController> first = data.selectMotorbike();
+    data.setSelectPurchaseMotorbikeIndex(data.AddPurchaseMotorbike(6, 3, 3));
+    const Ref<MotorbikeController> second = data.selectMotorbike();
+    EXPECT_EQ(data.AddPurchaseMotorbike(3, 0, 0), 1);
+    EXPECT_EQ(data.selectPurchaseMotorbikeIndex(), 2);
+
+    Scenes::Load("Empty");
+    RunFrames(2);
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(data.selectMotorbike(), second.get());
+    EXPECT_TRUE(data.selectRider() && data.selectHelmet());
+}
+
+TEST_F(GameDataModelsTest, TheSuitAndTheHelmetMoveToANewRider) {
+    data.Load();
+    data.setSelectPurchaseSuitIndex(data.AddPurchaseSuit(4));
+    const Ref<RiderController> previous = data.selectRider();
+    data.setSelectPurchaseRiderIndex(data.AddPurchaseRider(0));
+    RunFrames(1);
+
+    EXPECT_FALSE(previous);
+    const RiderModel& model = *data.selectRider()->modelOriginal;
+    EXPECT_EQ(MaterialOf(model.suit), MaterialOf(data.CreateSuit(4)));
+    ASSERT_TRUE(data.selectHelmet());
+    EXPECT_EQ(data.selectHelmet()->transform().parent(), model.helmetPosition.get());
+}
+
+TEST_F(GameDataModelsTest, ARiderThatCannotBeBuiltClearsHisGearToo) {
+    data.Load();
+    data.riderDatas[0].itemTemplate = "Prefab/Rider/Missing";
+    data.setSelectPurchaseRiderIndex(data.AddPurchaseRider(0));
+    EXPECT_EQ(data.selectPurchaseRiderIndex(), -1);
+    EXPECT_EQ(data.selectPurchaseSuitIndex(), -1);
+    EXPECT_EQ(data.selectHelmet(), nullptr);
+}
+
+}  // namespace
+}  // namespace vantrel
