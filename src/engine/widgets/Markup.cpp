@@ -59,6 +59,16 @@ Markup Markup::Parse(std::string_view source) {
     return markup;
 }
 
+std::string Markup::Escape(std::string_view text) {
+    constexpr std::string_view INVISIBLE_JOINER = "\u2060";
+    std::string source;
+    for (const char c : text) {
+        source += c;
+        if (c == '[') source += INVISIBLE_JOINER;
+    }
+    return source;
+}
+
 bool Markup::hasColors() const {
     return std::any_of(spans.begin(), spans.end(), [](const Span& span) { return span.rgb.has_value(); });
 }

@@ -20,6 +20,8 @@ struct Markup {
     };
 
     static Markup Parse(std::string_view source);
+    /// A source that shows as it stands, for names and other text from outside the game.
+    static std::string Escape(std::string_view text);
     bool hasColors() const;
 
     std::string text;  ///< Valid UTF-8, without the tags.

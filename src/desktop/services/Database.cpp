@@ -1,0 +1,80 @@
+#include "desktop/services/Database.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace vantrel {
+
+namespace {
+
+int Bind(sqlite3_stmt* statement, int index, const Database::Value& value) {
+    if (const auto* number = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(statement, index, *number);
+    const auto& text = std::get<std::string>(value);
+    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+Database::Row ReadRow(sqlite3_stmt* statement) {
+    Database::Row row;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+        row.columns.emplace_back(bytes, bytes + sqlite3_column_bytes(statement, column));
+    }
+    return row;
+}
+
+}  // namespace
+
+std::int64_t Database::Row::number(int column) const {
+    return std::strtoll(text(column).c_str(), nullptr, 10);
+}
+
+Database::Database(const std::filesystem::path& file) {
+    if (sqlite3_open(file.c_str(), &_connection) == SQLITE_OK) return;
+    const std::string message = sqlite3_errmsg(_connection);
+    sqlite3_close(_connection);
+    throw DatabaseError(message);
+}
+
+Database::~Database() {
+    sqlite3_close(_connection);
+}
+
+void Database::Check(int status) const {
+    if (status != SQLITE_OK && status != SQLITE_DONE) throw DatabaseError(sqlite3_errmsg(_connection));
+}
+
+std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Value> parameters) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(_connection, sql, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, sqlite3_finalize);
+
+    int index = 0;
+    for (const Value& parameter : parameters) Check(Bind(statement, ++index, parameter));
+
+    std::vector<Row> rows;
+    int status = sqlite3_step(statement);
+    for (; status == SQLITE_ROW; status = sqlite3_step(statement)) rows.push_back(ReadRow(statement));
+    Check(status);
+    _unindexedSteps += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_FULLSCAN_STEP, 0) +
+                       sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_SORT, 0);
+    return rows;
+}
+
+void Database::RunScript(const char* sql) {
+    Check(sqlite3_exec(_connection, sql, nullptr, nullptr, nullptr));
+}
+
+void Database::InTransaction(const std::function<void()>& work) {
+    RunScript("BEGIN");
+    try {
+        work();
+        RunScript("COMMIT");
+    } catch (...) {
+        sqlite3_exec(_connection, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+}  // namespace vantrel

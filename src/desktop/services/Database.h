@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace vantrel {
+
+class DatabaseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// An open SQLite file. Values only ever reach a statement as bound parameters. Every failure throws `DatabaseError`.
+class Database {
+public:
+    /// A text may hold any bytes.
+    using Value = std::variant<std::int64_t, std::string>;
+
+    struct Row {
+        std::vector<std::string> columns;
+
+        const std::string& text(int column) const { return columns.at(column); }
+        std::int64_t number(int column) const;
+    };
+
+    explicit Database(const std::filesystem::path& file);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    /// Runs one statement, and returns its rows.
+    std::vector<Row> Run(const char* sql, std::initializer_list<Value> parameters = {});
+    /// Runs several statements without parameters.
+    void RunScript(const char* sql);
+    /// All of `work` takes effect, or none of it.
+    void InTransaction(const std::function<void()>& work);
+
+    /// How many rows the statements so far have visited without an index, and how often they have sorted.
+    int unindexedSteps() const { return _unindexedSteps; }
+
+private:
+    void Check(int status) const;
+
+    sqlite3* _connection = nullptr;
+    int _unindexedSteps = 0;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+
+#include "desktop/services/GameServiceStore.h"
+
+namespace vantrel {
+
+class Fields;
+
+/// The boards and achievements that the service's own views list, with their titles.
+struct GameServiceListing {
+    static constexpr const char* ASSET_PATH = "Platform/GameServiceListing";
+
+    struct Entry {
+        std::string ID;
+        std::string title;
+
+        void Describe(Fields& fields);
+    };
+
+    std::vector<Entry> leaderboards;
+    std::vector<Entry> achievements;
+
+    void Describe(Fields& fields);
+};
+
+/// A game service that lives in one file on this computer, for the people who play on it. The first sign-in makes a
+/// profile, later ones take the last profile, and after a sign-out the player chooses. When the file is locked, damaged
+/// or unwritable, the operation fails and is logged.
+class LocalGameService : public GameServiceSdk, public std::enable_shared_from_this<LocalGameService> {
+public:
+    static constexpr const char* FILENAME = "GameService.sqlite";
+
+    LocalGameService(const std::filesystem::path& dataFolder, std::string systemUserName);
+
+    void Activate(const Configuration& /*configuration*/) override {}
+
+    const Profile* localUser() const override { return _user ? &*_user : nullptr; }
+    void Authenticate(OnResult onResult) override;
+    void SignOut() override;
+    void LoadProfiles(std::vector<std::string> IDs, std::function<void(std::vector<Profile>)> onResult) override;
+
+    void ReportProgress(const std::string& achievement, double percent, OnResult onResult) override;
+    void ReportScore(std::int64_t milliseconds, const std::string& board, const std::string& metadata,
+                     OnResult onResult) override;
+    void LoadScores(const PageRequest& request, std::function<void(ScorePage)> onResult) override;
+
+    void OpenSavedGame(const std::string& name, DataSource source, ConflictResolution resolution,
+                       std::function<void(std::optional<SavedGame>)> onResult) override;
+    void CommitSavedGame(const SavedGame& game, const SavedGameUpdate& update, std::string bytes,
+                         OnResult onResult) override;
+    void ReadSavedGame(const SavedGame& game, std::function<void(bool success, std::string bytes)> onResult) override;
+
+    void ShowAchievements() override;
+    void ShowLeaderboards() override;
+
+private:
+    using Work = std::function<void(GameServiceStore&)>;
+
+    /// Whether `work` ran to its end.
+    bool Attempt(const Work& work);
+    /// The same, for work that needs a signed-in player.
+    bool AttemptAsUser(const Work& work) { return _user && Attempt(work); }
+
+    void SignIn(const std::function<Profile(GameServiceStore&)>& pick, const OnResult& onResult);
+    void ShowChooser(const std::vector<Profile>& profiles, const OnResult& onResult);
+
+    std::filesystem::path _file;
+    std::string _systemUserName;
+    std::optional<GameServiceStore> _store;  ///< opened on first use, and anew after a failure
+    std::optional<Profile> _user;
+};
+
+}  // namespace vantrel
