@@ -9,6 +9,8 @@ int main(int argc, char** argv) {
 
     CLI::App app("The developer's tool for Vantrel.");
     app.require_subcommand(1);
+    AddPlayCommand(app);
+    AddCheckCommand(app);
     AddBenchCommand(app);
     AddGalleryCommand(app);
 

@@ -1,12 +1,18 @@
 #include "app/DesktopHost.h"
 
 #include <malloc.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
 #include "desktop/CurlHttpClient.h"
 #include "desktop/DesktopAndroid.h"
 #include "desktop/DesktopUrlOpener.h"
+#include "desktop/services/LocalAdverts.h"
+#include "desktop/services/LocalAnalytics.h"
+#include "desktop/services/LocalGameService.h"
+#include "desktop/services/LocalNotifications.h"
 #include "desktop/video/TheoraDecoder.h"
 #include "engine/assets/Resources.h"
 #include "engine/host/Application.h"
@@ -32,6 +38,11 @@ fs::path FolderNamedBy(const char* variable) {
     return value ? value : "";
 }
 
+std::string SystemUserName() {
+    const passwd* user = getpwuid(getuid());
+    return user ? user->pw_name : "Rider";
+}
+
 }  // namespace
 
 fs::path DefaultDataFolder() {
@@ -46,6 +57,10 @@ void InstallDesktopHost(const fs::path& dataFolder) {
     Application::setPersistentDataPath(folder);
 
     Host::Install<AndroidBridge>(std::make_shared<DesktopAndroid>(folder));
+    Host::Install<AdvertSdk>(std::make_shared<LocalAdverts>());
+    Host::Install<AnalyticsSdk>(std::make_shared<LocalAnalytics>());
+    Host::Install<GameServiceSdk>(std::make_shared<LocalGameService>(folder, SystemUserName()));
+    Host::Install<NotificationCenter>(std::make_shared<LocalNotifications>(folder));
     Host::Install<HttpClient>(std::make_shared<CurlHttpClient>());
     Host::Install<UrlOpener>(std::make_shared<DesktopUrlOpener>(fs::path(Resources::folder()) / "Pages"));
     Host::Install<VideoDecoder>(std::make_shared<TheoraDecoder>());

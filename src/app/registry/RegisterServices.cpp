@@ -1,9 +1,9 @@
 #include "app/registry/Floors.h"
 
-#include "engine/assets/Registry.h"
 #include "desktop/services/LocalAdverts.h"
 #include "desktop/services/LocalGameService.h"
 #include "desktop/services/ServiceViews.h"
+#include "engine/assets/Registry.h"
 #include "services/ads/AdvertHelper.h"
 
 namespace vantrel {

@@ -83,8 +83,9 @@ void GameServiceStore::AddScore(const std::string& board, const std::string& pla
 
 std::optional<std::int64_t> GameServiceStore::CountAhead(const std::string& board, std::int64_t week,
                                                          const std::string& playerID) {
-    const auto own = _database.Run("SELECT milliseconds, arrival FROM scores WHERE board = ? AND week = ? AND player = ?",
-                                   {board, week, playerID});
+    const auto own =
+        _database.Run("SELECT milliseconds, arrival FROM scores WHERE board = ? AND week = ? AND player = ?",
+                      {board, week, playerID});
     if (own.empty()) return std::nullopt;
     return _database
         .Run("SELECT COUNT(*) FROM scores WHERE board = ? AND week = ? AND (milliseconds, arrival) < (?, ?)",
@@ -99,7 +100,8 @@ GameServiceSdk::ScorePage GameServiceStore::LoadPage(const GameServiceSdk::PageR
     GameServiceSdk::ScorePage page{.isValid = true};
     _database.InTransaction([&] {
         const std::int64_t total =
-            _database.Run("SELECT COUNT(*) FROM scores WHERE board = ? AND week = ?", {request.board, week})[0].number(0);
+            _database.Run("SELECT COUNT(*) FROM scores WHERE board = ? AND week = ?", {request.board, week})[0].number(
+                0);
         page.approximateCount = total;
 
         std::int64_t skipped = 0;
@@ -137,7 +139,8 @@ void GameServiceStore::WriteSavedGame(const GameServiceSdk::SavedGame& game,
 }
 
 std::string GameServiceStore::ReadSavedGame(const GameServiceSdk::SavedGame& game) {
-    const auto rows = _database.Run("SELECT bytes FROM saved_games WHERE player = ? AND name = ?", {game.owner, game.name});
+    const auto rows =
+        _database.Run("SELECT bytes FROM saved_games WHERE player = ? AND name = ?", {game.owner, game.name});
     return rows.empty() ? std::string() : rows[0].text(0);
 }
 

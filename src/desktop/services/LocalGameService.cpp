@@ -86,8 +86,9 @@ void LocalGameService::ShowChooser(const std::vector<Profile>& profiles, const O
         return [=] {
             const auto self = weak.lock();
             if (!self) return;
-            self->SignIn([&](GameServiceStore& store) { return profile ? *profile : store.AddProfile(self->_systemUserName); },
-                         onResult);
+            self->SignIn(
+                [&](GameServiceStore& store) { return profile ? *profile : store.AddProfile(self->_systemUserName); },
+                onResult);
         };
     };
 
@@ -122,8 +123,9 @@ void LocalGameService::ReportProgress(const std::string& achievement, double per
 
 void LocalGameService::ReportScore(std::int64_t milliseconds, const std::string& board, const std::string& metadata,
                                    OnResult onResult) {
-    AnswerLater(onResult,
-                AttemptAsUser([&](GameServiceStore& store) { store.AddScore(board, _user->ID, milliseconds, metadata); }));
+    AnswerLater(onResult, AttemptAsUser([&](GameServiceStore& store) {
+                    store.AddScore(board, _user->ID, milliseconds, metadata);
+                }));
 }
 
 void LocalGameService::LoadScores(const PageRequest& request, std::function<void(ScorePage)> onResult) {

@@ -20,7 +20,8 @@ void LocalNotifications::RegisterChannel(const Channel& channel) {
     std::ofstream file;
     file.exceptions(std::ios::failbit | std::ios::badbit);
     file.open(_file, std::ios::app);
-    file << std::quoted(channel.ID) << ' ' << std::quoted(channel.name) << ' ' << std::quoted(channel.description) << '\n';
+    file << std::quoted(channel.ID) << ' ' << std::quoted(channel.name) << ' ' << std::quoted(channel.description)
+         << '\n';
     file.close();
 }
 

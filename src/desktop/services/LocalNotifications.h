@@ -9,7 +9,8 @@ namespace vantrel {
 /// Keeps the IDs and names of the registered channels in the data folder. A notification goes to the log.
 class LocalNotifications final : public NotificationCenter {
 public:
-    explicit LocalNotifications(const std::filesystem::path& dataFolder) : _file(dataFolder / "NotificationChannels.txt") {}
+    explicit LocalNotifications(const std::filesystem::path& dataFolder)
+        : _file(dataFolder / "NotificationChannels.txt") {}
 
     void Initialize() override {}
     Channel GetChannel(const std::string& ID) override;

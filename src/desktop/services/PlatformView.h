@@ -15,10 +15,13 @@ public:
     /// Opens the template "Platform/" + the class's name.
     template <class View>
     static View& Open() {
-        return *Instantiate(*Resources::LoadTemplate("Platform/" + std::string(TypeName<View>()))).template GetComponent<View>();
+        return *Instantiate(*Resources::LoadTemplate("Platform/" + std::string(TypeName<View>())))
+                    .template GetComponent<View>();
     }
 
     void Describe(Fields& fields) override;
+
+    bool isModal() const { return _isModal; }
 
     /// The player leaves the view.
     void OnBack() { Close(onDismissed); }

@@ -70,6 +70,7 @@ public:
         enum class Takes { Nothing, Object, Number, Text };
 
         std::string_view name;
+        std::string_view owner;  ///< the class that declares it
         Takes takes;
         BoundHandler::Call call;
     };
@@ -94,7 +95,7 @@ public:
     /// A handler that templates can bind. It takes nothing, or one `GameObject&`, `int` or `const std::string&`.
     template <class Owner, class... Parameter>
     void Handler(std::string_view name, void (Owner::*handler)(Parameter...)) {
-        _handlers.push_back({name, TAKES<std::remove_cvref_t<Parameter>...>,
+        _handlers.push_back({name, TypeName<Owner>(), TAKES<std::remove_cvref_t<Parameter>...>,
                              [handler](Component& target, [[maybe_unused]] const BoundHandler::Argument& argument) {
                                  (static_cast<Owner&>(target).*handler)(Pick<Parameter>(argument)...);
                              }});
@@ -165,8 +166,9 @@ std::shared_ptr<T> Load(const std::string& path) {
     const auto fromFile = [](const std::string& file) -> std::shared_ptr<void> {
         if constexpr (requires { T::Load(file).get(); }) {
             return T::Load(file);
-        } else if constexpr (requires(T value, Fields fields, Node node) { value.Describe(fields); } ||
-                             requires(T value, Node node) { value.Read(node); }) {
+        } else if constexpr (
+            requires(T value, Fields fields, Node node) { value.Describe(fields); } ||
+            requires(T value, Node node) { value.Read(node); }) {
             const Node* node = FindNode(file);
             if (!node) return nullptr;
             auto asset = std::make_shared<T>();

@@ -1,0 +1,48 @@
+#include "play/Hand.h"
+
+#include "engine/host/Screen.h"
+#include "play/Script.h"
+
+namespace vantrel::Hand {
+
+namespace {
+
+constexpr int FINGER = 0;
+
+Vector2 ToTouch(const Vector2& point) {
+    return {point.x, Screen::size().y - point.y};
+}
+
+}  // namespace
+
+void Tap(const Vector2& point) {
+    Drag(point, point, 0);
+}
+
+void Drag(const Vector2& from, const Vector2& to, double seconds) {
+    InputFeed::PressTouch(FINGER, ToTouch(from));
+    Script::RunFrames(1);
+    const int frames = std::max(static_cast<int>(std::lround(seconds / Script::FRAME_TIME)), 1);
+    for (int frame = 1; frame <= frames; ++frame) {
+        InputFeed::MoveTouch(FINGER,
+                             ToTouch(glm::mix(from, to, static_cast<float>(frame) / static_cast<float>(frames))));
+        Script::RunFrames(1);
+    }
+    InputFeed::ReleaseTouch(FINGER);
+    Script::RunFrames(2);
+}
+
+void TurnWheel(const Vector2& point, float notches) {
+    InputFeed::MovePointer(ToTouch(point));
+    InputFeed::TurnWheel(notches);
+    Script::RunFrames(1);
+}
+
+void Press(Key key) {
+    for (const bool isDown : {true, false}) {
+        InputFeed::SetKey(key, isDown);
+        Script::RunFrames(1);
+    }
+}
+
+}  // namespace vantrel::Hand

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/input/Input.h"
+
+/// What a player's hand does, each with the frames that it takes. Points are pixels from the top left.
+namespace vantrel::Hand {
+
+void Tap(const Vector2& point);
+void Drag(const Vector2& from, const Vector2& to, double seconds);
+void TurnWheel(const Vector2& point, float notches);
+void Press(Key key);
+
+}  // namespace vantrel::Hand

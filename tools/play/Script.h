@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "play/Words.h"
+
+namespace vantrel {
+
+/// The language of play scripts: the commands, and the conditions that `expect` and `until` take. docs/testing.md lists
+/// them.
+class Script {
+public:
+    static constexpr float FRAME_TIME = 1 / 60.f;
+
+    /// Takes its arguments, does its work, and fails by throwing. It may replace the answer, which is "ok".
+    using Command = std::function<void(Words& words, std::string& answer)>;
+
+    struct Finding {
+        bool holds;
+        std::string found;  ///< what is there instead, for the error
+    };
+    using Condition = std::function<Finding()>;
+    using ConditionParser = std::function<Condition(Words& words)>;
+
+    Script();
+
+    void Add(const std::string& name, std::function<void(Words& words)> command);
+    void AddAnswering(const std::string& name, Command command) { _commands[name] = std::move(command); }
+    void AddCondition(const std::string& name, ConditionParser parser) { _conditions[name] = std::move(parser); }
+
+    /// Runs one line and returns its answer, which is empty for a blank line.
+    std::string Run(const std::string& line);
+
+    /// Runs frames, unless the game has quit.
+    static void Wait(double seconds);
+    static void RunFrames(int count);
+    static void WaitUntil(const Condition& condition, double seconds);
+
+private:
+    Condition ParseCondition(Words& words) const;
+
+    std::map<std::string, Command> _commands;
+    std::map<std::string, ConditionParser> _conditions;
+};
+
+// The groups of commands.
+void AddScreenCommands(Script& script);
+void AddPlayerCommands(Script& script);
+/// Also installs the services that they steer.
+void AddServiceCommands(Script& script);
+
+}  // namespace vantrel
