@@ -51,6 +51,36 @@ out vec4 oColor;
 void main() { oColor = texture(uSource, vUv) * uScale; }
 )";
 
+// Finds the run of an edge from the brightness at the pixel's four corners, and blurs along it. The longer blur is
+// dropped when it strays outside the brightness seen here, since it has then crossed something else.
+constexpr const char* SMOOTH_EDGES = R"(
+uniform sampler2D uSource;
+uniform vec2 uPixel;
+in vec2 vUv;
+out vec4 oColor;
+
+vec3 At(vec2 offset) { return textureLod(uSource, vUv + offset * uPixel, 0.0).rgb; }
+float Brightness(vec3 color) { return dot(color, vec3(0.3, 0.55, 0.15)); }
+
+void main() {
+    vec4 corners = vec4(Brightness(At(vec2(-0.5, -0.5))), Brightness(At(vec2(0.5, -0.5))),
+                        Brightness(At(vec2(-0.5, 0.5))), Brightness(At(vec2(0.5, 0.5))));
+    vec2 along = vec2(dot(corners, vec4(1.0, 1.0, -1.0, -1.0)), dot(corners, vec4(-1.0, 1.0, -1.0, 1.0)));
+    float contrast = max(abs(along.x), abs(along.y));
+    float strength = clamp((contrast - 0.035) * 25.0, 0.0, 1.0);
+    along *= strength / (contrast + 1e-4);
+    float flatness = min(abs(along.x), abs(along.y));
+    vec2 far = along * min(0.6 / (flatness + 0.01), 2.5);
+
+    vec3 nearBlur = 0.5 * (At(along * 0.45) + At(along * -0.45));
+    vec3 farBlur = 0.5 * nearBlur + 0.25 * (At(far) + At(-far));
+    vec2 low = min(corners.xy, corners.zw), high = max(corners.xy, corners.zw);
+    float seen = Brightness(farBlur);
+    bool strays = seen < min(low.x, low.y) || seen > max(high.x, high.y);
+    oColor = vec4(strays ? nearBlur : farBlur, 1.0);
+}
+)";
+
 Vector2 PixelSize(const RenderTarget& target) {
     return 1.0f / Vector2(target.width(), target.height());
 }
@@ -60,10 +90,11 @@ Vector2 PixelSize(const RenderTarget& target) {
 EffectPainter::EffectPainter()
     : _reduce(COVERING_VERTEX_SHADER, REDUCE),
       _blur(COVERING_VERTEX_SHADER, BLUR),
-      _copy(COVERING_VERTEX_SHADER, COPY) {}
+      _copy(COVERING_VERTEX_SHADER, COPY),
+      _smoothEdges(COVERING_VERTEX_SHADER, SMOOTH_EDGES) {}
 
 void EffectPainter::Apply(const ViewPlan& view, const RenderTarget& source, const Canvas& target,
-                          const PixelRect& pictureSize) {
+                          const PixelRect& pictureSize, bool filterEdges) {
     const int width = pictureSize.width / REDUCTION;
     const int height = pictureSize.height / REDUCTION;
     glDisable(GL_DEPTH_TEST);
@@ -75,7 +106,7 @@ void EffectPainter::Apply(const ViewPlan& view, const RenderTarget& source, cons
         BlurInPlace(_blurred, view.blur);
         return Copy(_blurred, target);
     }
-    Copy(source, target);
+    filterEdges ? CopySmoothingEdges(source, target) : Copy(source, target);
     if (view.bloom) {
         BlurInPlace(_glow, BLOOM_RADIUS);
         AddGlow(target, view.bloom->intensity);
@@ -86,6 +117,14 @@ void EffectPainter::Copy(const RenderTarget& source, const Canvas& target) {
     const bool sameSize = source.width() == target.area.width && source.height() == target.area.height;
     if (sameSize && !target.multisampled) return source.canvas().CopyTo(target);
     Stretch(source, target, Vector4(1));
+}
+
+void EffectPainter::CopySmoothingEdges(const RenderTarget& source, const Canvas& target) {
+    target.Bind();
+    source.BindTexture(0);
+    _smoothEdges.Use();
+    _smoothEdges.Set("uPixel", PixelSize(source));
+    DrawCoveringTriangle();
 }
 
 void EffectPainter::AddGlow(const Canvas& target, float intensity) {

@@ -1,4 +1,4 @@
-// Blur and bloom. Both work at a quarter of the picture's width and height.
+// Blur and bloom, which work at a quarter of the picture's width and height, and a filter that smooths edges.
 #pragma once
 
 #include "desktop/drawing/RenderTarget.h"
@@ -12,10 +12,12 @@ public:
     EffectPainter();
 
     /// Fills `target` with `source` under the view's blur and bloom.
-    void Apply(const ViewPlan& view, const RenderTarget& source, const Canvas& target, const PixelRect& pictureSize);
+    void Apply(const ViewPlan& view, const RenderTarget& source, const Canvas& target, const PixelRect& pictureSize,
+               bool filterEdges);
 
 private:
     void Copy(const RenderTarget& source, const Canvas& target);
+    void CopySmoothingEdges(const RenderTarget& source, const Canvas& target);
     void AddGlow(const Canvas& target, float intensity);
     void Stretch(const RenderTarget& source, const Canvas& target, const Vector4& scale);
     /// Keeps what is brighter than `threshold`.
@@ -27,6 +29,7 @@ private:
     ShaderProgram _reduce;
     ShaderProgram _blur;
     ShaderProgram _copy;
+    ShaderProgram _smoothEdges;
     RenderTarget _blurred{RenderTarget::Kind::Color};
     RenderTarget _glow{RenderTarget::Kind::Color};
     RenderTarget _scratch{RenderTarget::Kind::Color};

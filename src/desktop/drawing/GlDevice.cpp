@@ -24,12 +24,15 @@ std::string DriverText(GLenum name) {
     return text ? text : "";
 }
 
+bool DrawsInSoftware() {
+    const std::string renderer = DriverText(GL_RENDERER);
+    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+}
+
 /// Anisotropic filtering is all but free on a graphics card, and doubles the frame time in software.
 MipmapFilter BestMipmapFilter() {
-    const std::string renderer = DriverText(GL_RENDERER);
-    const bool software = renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
     const bool offered = DriverText(GL_EXTENSIONS).find("GL_EXT_texture_filter_anisotropic") != std::string::npos;
-    return offered && !software ? MipmapFilter::Anisotropic : MipmapFilter::Blended;
+    return offered && !DrawsInSoftware() ? MipmapFilter::Anisotropic : MipmapFilter::Blended;
 }
 
 PixelRect ViewportOn(const Canvas& canvas, const Rect& viewport) {
@@ -148,7 +151,10 @@ private:
             return;
         }
 
-        RenderTarget& scene = (plan.quality.smoothEdges ? _smoothScene : _plainScene).Resize(size.width, size.height);
+        const bool multisampled = plan.quality.smoothEdges && CanAffordMultisampling(views, plan);
+        const bool filterEdges = plan.quality.smoothEdges && !multisampled;
+        RenderTarget& scene = (multisampled ? _smoothScene : _plainScene).Resize(size.width, size.height);
+        (multisampled ? _plainScene : _smoothScene).Release();
         if (!PaintsWholePicture(views.front())) ClearCanvas(scene.canvas(), plan);
         for (const ViewPlan& view : views) {
             const bool last = &view == &views.back();
@@ -156,14 +162,20 @@ private:
             if (view.blur > 0 && PaintsWholePicture(view)) {
                 // What is about to be blurred needs neither all the pixels nor smooth edges.
                 DrawView(view, plan, _halfScene.Resize(size.width / 2, size.height / 2).canvas(), true);
-                ApplyEffects(view, _halfScene, next, size);
+                ApplyEffects(view, _halfScene, next, size, false);
                 continue;
             }
             DrawView(view, plan, scene.canvas(), true);
             if (!last && !view.hasEffects()) continue;
-            const bool readable = last && !plan.quality.smoothEdges;
-            ApplyEffects(view, readable ? scene : Resolve(scene), next, size);
+            const bool readable = last && !multisampled;
+            ApplyEffects(view, readable ? scene : Resolve(scene), next, size, last && filterEdges);
         }
+    }
+
+    /// In software it shades hidden pixels too, which doubles the time of a full scene; an edge filter then takes its
+    /// place. Actors before a blurred background are cheap enough.
+    bool CanAffordMultisampling(std::span<const ViewPlan> views, const FramePlan& plan) const {
+        return !_isSoftware || plan.quality.still || (views.size() > 1 && views.front().blur > 0);
     }
 
     const RenderTarget& Resolve(const RenderTarget& scene) {
@@ -171,8 +183,9 @@ private:
         return _resolved;
     }
 
-    void ApplyEffects(const ViewPlan& view, const RenderTarget& source, const Canvas& target, const PixelRect& size) {
-        Need(_effects).Apply(view, source, target, size);
+    void ApplyEffects(const ViewPlan& view, const RenderTarget& source, const Canvas& target, const PixelRect& size,
+                      bool filterEdges) {
+        Need(_effects).Apply(view, source, target, size, filterEdges);
         if (view.flares.empty()) return;
         const ViewportScope viewport(target, view);
         Need(_flares).Draw(view, source);
@@ -191,6 +204,7 @@ private:
     }
 
     std::unique_ptr<GlContext> _context;  ///< First, so that it outlives everything made in it.
+    bool _isSoftware = DrawsInSoftware();
     MipmapFilter _bestMipmapFilter;
     SurfacePainter _surfaces;
     std::optional<SkyPainter> _sky;

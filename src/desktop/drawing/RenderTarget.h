@@ -29,6 +29,8 @@ public:
 
     /// The content is lost when the size changes.
     RenderTarget& Resize(int width, int height);
+    /// Gives the memory back until the next `Resize`.
+    void Release();
 
     const Canvas& canvas() const { return _canvas; }
     int width() const { return _canvas.area.width; }
@@ -37,7 +39,6 @@ public:
     void BindTexture(int unit) const;
 
 private:
-    void Release();
     void AttachTexture();
     unsigned AttachBuffer(unsigned attachment, unsigned format) const;
 

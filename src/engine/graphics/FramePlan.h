@@ -78,6 +78,7 @@ struct ViewPlan {
 struct DrawQuality {
     bool smoothEdges = false;
     bool smoothMipmaps = false;  ///< Blends between mipmaps, and keeps slanted textures sharp where that is cheap.
+    bool still = false;          ///< A single picture, whose look counts for more than its time.
 };
 
 struct FramePlan {

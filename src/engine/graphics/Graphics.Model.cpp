@@ -72,7 +72,7 @@ Image DrawModel(GameObject& model, const ModelShot& shot) {
     FramePlan plan{.width = shot.width,
                    .height = shot.height,
                    .transparentBackground = true,
-                   .quality = {.smoothEdges = true, .smoothMipmaps = true},
+                   .quality = {.smoothEdges = true, .smoothMipmaps = true, .still = true},
                    .atmosphere = shot.atmosphere,
                    .lights = {LightFrom(shot.lightAngles, lightColor, shot),
                               LightFrom(FILL_LIGHT_ANGLES, lightColor * FILL_LIGHT_SHARE, shot)}};

@@ -73,6 +73,7 @@ Image DrawCamera(const Camera& camera, int width, int height) {
     if (width <= 0 || height <= 0) return {};
     FramePlan plan;
     DescribeScene(plan, width, height);
+    plan.quality.still = true;
     plan.transparentBackground = camera.clearFlags == ClearFlags::SolidColor && camera.backgroundColor.a < 1;
     PlanCameraView(plan.views.emplace_back(), camera, static_cast<float>(width) / static_cast<float>(height));
     plan.views.back().viewport = {0, 0, 1, 1};

@@ -143,6 +143,14 @@ TEST_P(GlDeviceTest, ALaterCameraStaysSharpOverABlurredOneAndKeepsToItsViewport)
     EXPECT_TRUE(Shows(picture, {0.47f, 0}, BLACK));
 }
 
+TEST_P(GlDeviceTest, OnlyTheHighestLevelSmoothsASlantedEdge) {
+    AddQuad({0, 0, 0}, "").transform().setEulerAngles({0, 0, 15});
+    const auto isGrey = [](const Pixel& pixel) { return pixel.r > 30 && pixel.r < 225; };
+    for (const Image& picture : {Graphics::CaptureScreen(), Graphics::DrawCamera(camera, 256, 128)}) {
+        EXPECT_EQ(std::ranges::count_if(picture.pixels(), isGrey) > 100, GetParam() == QualitySettings::HIGHEST_LEVEL);
+    }
+}
+
 TEST_P(GlDeviceTest, OnlyBrightThingsBloom) {
     camera.gameObject().AddComponent<Bloom>();
     AddQuad({-1, 0, 0}, "");
