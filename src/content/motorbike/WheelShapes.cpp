@@ -15,7 +15,7 @@ constexpr float HUB_RADIUS = 0.042f;
 const Vector3 AXLE(1, 0, 0);
 
 int SidesOf(Detail detail) {
-    return detail.pick(36, 16, 8);
+    return detail.pick(36, 18, 10);
 }
 
 /// A profile of (radius, distance to the right) spun about the axle.

@@ -27,7 +27,8 @@ public:
     /// Lengths are centimetres.
     struct Ring {
         BoneName bone;
-        BoneName blend;  ///< A second bone that moves it as much, at a joint.
+        BoneName blend;  ///< A second bone that moves it as much.
+        bool joint = false;  ///< It lies on a knee or an elbow, between `blend` and `bone`.
         float at = 0;    ///< Along the bone.
         Vector2 size;    ///< Radii: sideways, and along the bone's y axis.
         Vector2 shift;   ///< To the right, and along the bone's y axis.

@@ -15,7 +15,7 @@ namespace vantrel {
 namespace {
 
 /// From the head's joint to the middle of the helmet, in the axes of an upright head.
-const Vector3 HELMET_CENTRE(0, 0.068f, 0.022f);
+const Vector3 HELMET_CENTRE(0, 0.06f, 0.018f);
 
 void AddBones(RiderModel& model) {
     auto& bones = model.bip.bips;

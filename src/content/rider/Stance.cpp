@@ -39,7 +39,7 @@ void PoseArm(Skeleton& skeleton, int arm, const Stance::Side& side, const Placem
 void PoseLeg(Skeleton& skeleton, int leg, const Stance::Side& side, const Placement& peg) {
     const Placement sole{peg.position + FromDrawing(side.foot), Euler(side.ankle) * peg.rotation};
     const Placement ankle = RidingPosition::AnkleOver(sole);
-    const Vector3 knee = Vector3(0.265f, -0.15f, 0.37f) + FromDrawing({0, 0, side.knee});
+    const Vector3 knee = Vector3(0.29f, -0.15f, 0.37f) + FromDrawing({0, 0, side.knee});
     const bool left = leg == Bones::BIP_L_THIGH;
     skeleton.Reach(leg, left ? ankle.Mirrored() : ankle, (left ? knee * REFLECT : knee) - skeleton[leg].position);
     skeleton.Bend(left ? Bones::BIP_L_TOE0 : Bones::BIP_R_TOE0, Euler(0, 0, -side.toes));

@@ -13,7 +13,7 @@ namespace vantrel {
 
 namespace {
 
-constexpr int TEXTURE_SIZE = 512;
+constexpr int TEXTURE_SIZE = 640;
 constexpr float FULL_TURN = 360;
 
 /// Its points are [degrees round the limb, ring]. On the trunk it is painted on both sides.

@@ -50,7 +50,9 @@ Color Painted(const Shape::Vertex& vertex, const ColorScheme& scheme) {
     const Finish finish = SWATCHES[vertex.tag].finish;
     if (finish != Finish::Paint && finish != Finish::Metal) return color;
     // What lies in shade sees little of the sky, so it shines less too.
-    const float shade = vertex.color.r;
+    float shade = vertex.color.r;
+    // Metal mirrors the dark ground below its horizon, wherever it stands.
+    if (finish == Finish::Metal) shade *= glm::mix(0.5f, 1.0f, glm::smoothstep(-0.35f, 0.35f, vertex.normal.y));
     return color * Color(shade, shade, shade, shade * shade);
 }
 
@@ -67,7 +69,7 @@ std::shared_ptr<Material> MakeMaterial(Finish finish) {
             material->smoothness = 0.8f;
             material->specular = 0.9f;
             material->reflection = 0.6f;
-            material->metallic = 0.65f;
+            material->metallic = 0.75f;
             break;
         case Finish::Glow: material->shader = Shader::Unlit; break;
         case Finish::TailLamp:

@@ -93,6 +93,7 @@ void Piece::Describe(Fields& fields) {
     fields.Add("lathe", lathe);
     fields.Add("to", to);
     fields.Add("flatten", flatten);
+    fields.Add("hollow", hollow);
     fields.Add("box", box);
     fields.Add("tilt", tilt);
     fields.Add("at", at);
@@ -118,9 +119,9 @@ bool Piece::centred() const {
 }
 
 Shape Piece::BuildForm(Detail detail) const {
-    const Vector3 place = vantrel::FromDrawing(at);
     if (!ribs.empty()) return BuildLoft(detail.pick(2, 1, 0), detail.pick(2, 1, 0));
     if (!slab.empty()) {
+        if (slab.size() < 3) throw std::runtime_error("a slab needs three points");
         const auto outline = Curves::Spline(FromDrawing(slab), round ? detail.steps() : 1, true);
         return Shapes::Slab(outline, thickness * CENTIMETRE, detail.level == 0 ? bevel * CENTIMETRE : 0);
     }
@@ -128,24 +129,31 @@ Shape Piece::BuildForm(Detail detail) const {
         const float metres = radius * CENTIMETRE;
         return Shapes::Tube(Curves::Spline(FromDrawing(tube), detail.steps()), {metres}, detail.sides(metres));
     }
-    if (!lathe.empty()) {
-        std::vector<Vector2> profile = detail.level == 0 ? lathe : Thinned(lathe, detail.pick(0, 5, 4));
-        float widest = 0;
-        for (Vector2& point : profile) widest = std::max(widest, (point *= CENTIMETRE).x);
-        Shape turned = Shapes::Lathe(profile, detail.sides(widest));
-        return turned.Scale({flatten, 1, 1})
-            .Turn(FromToRotation({0, 1, 0}, vantrel::FromDrawing(to) - place))
-            .Move(place);
-    }
+    if (!lathe.empty()) return BuildLathe(detail);
     if (box == Vector3(0)) throw std::runtime_error("it has no ribs, slab, tube, lathe or box");
     const Vector3 size = vantrel::FromDrawing(box);
     Shape block = bevel > 0 && detail.level == 0 ? Shapes::RoundedBox(size, bevel * CENTIMETRE) : Shapes::Box(size);
-    return block.Turn(tilt, {1, 0, 0}).Move(place);
+    return block.Turn(tilt, {1, 0, 0}).Move(vantrel::FromDrawing(at));
+}
+
+Shape Piece::BuildLathe(Detail detail) const {
+    const Color SOOT(0.06f, 0.06f, 0.06f, 1);
+    if (lathe.size() < 2) throw std::runtime_error("a lathe needs two points");
+    std::vector<Vector2> profile = detail.level == 0 ? lathe : Thinned(lathe, detail.pick(0, 5, 4));
+    float widest = 0;
+    for (Vector2& point : profile) widest = std::max(widest, (point *= CENTIMETRE).x);
+    const int sides = detail.sides(widest);
+    Shape turned = Shapes::Lathe(profile, sides);
+    if (hollow) {
+        for (auto vertex = turned.vertices.end() - 2 * (sides + 1); vertex != turned.vertices.end(); ++vertex) vertex->color = SOOT;
+    }
+    const Vector3 from = vantrel::FromDrawing(at);
+    return turned.Scale({flatten, 1, 1}).Turn(FromToRotation({0, 1, 0}, vantrel::FromDrawing(to) - from)).Move(from);
 }
 
 /// With 0 steps only a few of the ribs and of the section's points are used.
 Shape Piece::BuildLoft(int ribSteps, int sectionSteps) const {
-    constexpr std::size_t FEWEST = 4;
+    constexpr std::size_t FEWEST = 5;
     if (ribs.size() < 2 || section.size() < 2) throw std::runtime_error("a loft needs two ribs and a section");
     std::vector<Rib> given;
     for (const Numbers& numbers : ribs) given.push_back(RibOf(numbers));

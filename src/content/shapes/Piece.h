@@ -59,6 +59,8 @@ struct Piece {
     std::vector<Vector2> lathe;
     Vector3 to{0};
     float flatten = 1;
+    /// The last stretch of the profile is the sooty inside of a pipe.
+    bool hollow = false;
 
     /// The size of a box about `at`, whose top leans `tilt` degrees forward.
     Vector3 box{0};
@@ -82,6 +84,7 @@ struct Piece {
 
 private:
     Shape BuildLoft(int ribSteps, int sectionSteps) const;
+    Shape BuildLathe(Detail detail) const;
     Shape BuildForm(Detail detail) const;
 };
 

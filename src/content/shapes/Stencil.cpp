@@ -54,6 +54,21 @@ Shape::Vertex Mix(Shape::Vertex a, const Shape::Vertex& b, float t) {
     return a;
 }
 
+/// Keeps the part of a convex polygon where `depthOf` is not negative.
+template <class Depth>
+void Clip(std::vector<Shape::Vertex>& polygon, const Depth& depthOf) {
+    if (std::ranges::all_of(polygon, [&](const Shape::Vertex& vertex) { return depthOf(vertex) >= 0; })) return;
+    std::vector<Shape::Vertex> kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Shape::Vertex& here = polygon[i];
+        const Shape::Vertex& next = polygon[(i + 1) % polygon.size()];
+        const float depth = depthOf(here), nextDepth = depthOf(next);
+        if (depth >= 0) kept.push_back(here);
+        if ((depth >= 0) != (nextDepth >= 0)) kept.push_back(Mix(here, next, depth / (depth - nextDepth)));
+    }
+    polygon = std::move(kept);
+}
+
 }  // namespace
 
 Stencil::Stencil(View view, const std::vector<Vector2>& outline) : _view(view), _min(outline.at(0)), _max(_min) {
@@ -86,12 +101,14 @@ Shape Stencil::CutFrom(const Shape& surface) const {
         const Vector2 low = glm::min(Project(a.position), glm::min(Project(b.position), Project(c.position)));
         const Vector2 high = glm::max(Project(a.position), glm::max(Project(b.position), Project(c.position)));
         const bool apart = low.x > _max.x || low.y > _max.y || high.x < _min.x || high.y < _min.y;
-        if (apart || !Faces(a, b, c)) continue;
+        if (apart) continue;
 
         for (const std::vector<Vector2>& piece : _pieces) {
             polygon = {a, b, c};
+            Clip(polygon, [&](const Shape::Vertex& vertex) { return Facing(vertex); });
             for (std::size_t edge = 0; edge < piece.size() && !polygon.empty(); ++edge) {
-                Clip(polygon, piece[edge], piece[(edge + 1) % piece.size()]);
+                const Vector2 from = piece[edge], to = piece[(edge + 1) % piece.size()];
+                Clip(polygon, [&](const Shape::Vertex& vertex) { return LeftOf(from, to, Project(vertex.position)); });
             }
             const auto first = static_cast<std::uint32_t>(cut.vertices.size());
             cut.vertices.insert(cut.vertices.end(), polygon.begin(), polygon.end());
@@ -111,7 +128,8 @@ void Stencil::EraseFrom(Shape& surface) const {
             return Holds(piece, Project(a.position)) && Holds(piece, Project(b.position)) &&
                    Holds(piece, Project(c.position));
         };
-        if (!Faces(a, b, c) || std::ranges::none_of(_pieces, holdsTriangle))
+        const bool faces = std::min({Facing(a), Facing(b), Facing(c)}) >= 0;
+        if (!faces || std::ranges::none_of(_pieces, holdsTriangle))
             kept.insert(kept.end(), corner, corner + 3);
     }
     surface.indices = std::move(kept);
@@ -125,28 +143,13 @@ Vector2 Stencil::Project(const Vector3& point) const {
     }
 }
 
-bool Stencil::Faces(const Shape::Vertex& a, const Shape::Vertex& b, const Shape::Vertex& c) const {
-    const Vector3 normal = (a.normal + b.normal + c.normal) / 3.0f;
+float Stencil::Facing(const Shape::Vertex& vertex) const {
     switch (_view) {
-        case View::Side: return normal.x > HORIZON;
-        case View::Top: return normal.y > HORIZON;
-        case View::Front: return normal.z > HORIZON;
-        default: return -normal.z > HORIZON;
+        case View::Side: return vertex.normal.x - HORIZON;
+        case View::Top: return vertex.normal.y - HORIZON;
+        case View::Front: return vertex.normal.z - HORIZON;
+        default: return -vertex.normal.z - HORIZON;
     }
-}
-
-void Stencil::Clip(std::vector<Shape::Vertex>& polygon, const Vector2& from, const Vector2& to) const {
-    const auto depthOf = [&](const Shape::Vertex& vertex) { return LeftOf(from, to, Project(vertex.position)); };
-    if (std::ranges::all_of(polygon, [&](const Shape::Vertex& vertex) { return depthOf(vertex) >= 0; })) return;
-    std::vector<Shape::Vertex> kept;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Shape::Vertex& here = polygon[i];
-        const Shape::Vertex& next = polygon[(i + 1) % polygon.size()];
-        const float depth = depthOf(here), nextDepth = depthOf(next);
-        if (depth >= 0) kept.push_back(here);
-        if ((depth >= 0) != (nextDepth >= 0)) kept.push_back(Mix(here, next, depth / (depth - nextDepth)));
-    }
-    polygon = std::move(kept);
 }
 
 }  // namespace vantrel

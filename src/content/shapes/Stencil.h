@@ -29,8 +29,8 @@ public:
 
 private:
     Vector2 Project(const Vector3& point) const;
-    bool Faces(const Shape::Vertex& a, const Shape::Vertex& b, const Shape::Vertex& c) const;
-    void Clip(std::vector<Shape::Vertex>& polygon, const Vector2& from, const Vector2& to) const;
+    /// Negative where the surface is turned too far from the viewer to take paint.
+    float Facing(const Shape::Vertex& vertex) const;
 
     View _view;
     /// Convex pieces of the outline, each running from +x toward +y.
