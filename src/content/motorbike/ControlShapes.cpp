@@ -51,7 +51,7 @@ Shape Bar(const MotorbikeDesign& design, const Vector3& end, Detail detail) {
     const Vector3 riser = RIGHT * 0.045f;
     Shape bar = Pipe({middle, middle + riser * 1.6f, end - design.cockpit.gripAxis() * 0.05f, end}, BAR_RADIUS, detail)
                     .Tag(coat);
-    if (detail.level == 0) bar.Add(Rod(head + riser, middle + riser + UP * 0.015f, 0.017f, detail).Tag(Coat::Alloy));
+    bar.Add(Rod(head + riser, middle + riser + UP * 0.015f, 0.017f, detail).Tag(Coat::Alloy));
     return bar;
 }
 

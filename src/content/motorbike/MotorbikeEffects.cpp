@@ -54,7 +54,7 @@ void MakeDirt(MeshRenderer& renderer) {
 void MakeLitBrakeLight(MeshRenderer& renderer) {
     static const auto material = [] {
         auto lit = Unlit(Blend::Opaque);
-        lit->emission = {0.6f, 0.22f, 0.16f, 1};
+        lit->emission = {0.6f, 0.12f, 0.12f, 1};
         return lit;
     }();
     renderer.setSharedMaterial(material);

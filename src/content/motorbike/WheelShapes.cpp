@@ -131,7 +131,7 @@ float DiscOffset(const WheelDesign& wheel) {
 }
 
 Shape Wheel(const WheelDesign& wheel, Detail detail) {
-    if (detail.level == 2) return Ring(0, wheel.rimRadius * CENTIMETRE, 0, 4).Mirror().Tag(Coat::Engine);
+    if (detail.level == 2) return Ring(0, wheel.rimRadius * CENTIMETRE, 0, 7).Mirror().Tag(Coat::Engine);
     Shape shape = Rim(wheel, detail).Add(Spokes(wheel, detail));
     const float hub = DiscOffset(wheel);
     if (detail.level == 0) shape.Add(Shapes::Rod(-AXLE * hub, AXLE * hub, HUB_RADIUS, 10).Tag(Coat::Rim));

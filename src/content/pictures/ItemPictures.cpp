@@ -64,7 +64,7 @@ ModelShot ShotOf(const Kind& kind) {
     // The pictures lie on dark panels, so black paint needs bright reflections to stand out.
     shot.atmosphere.zenithColor = {0.7f, 0.74f, 0.8f, 1};
     shot.atmosphere.horizonColor = {0.9f, 0.92f, 0.95f, 1};
-    shot.atmosphere.ambientSky = {0.66f, 0.68f, 0.72f, 1};
+    shot.atmosphere.ambientSky = {0.58f, 0.6f, 0.64f, 1};
     shot.atmosphere.ambientGround = {0.46f, 0.45f, 0.45f, 1};
     shot.atmosphere.studioLights = 0.6f;
     return shot;

@@ -31,7 +31,7 @@ void Marking::Describe(Fields& fields) {
 }
 
 bool Marking::Covers(const Piece& piece, Detail detail) const {
-    return detail.level <= (text.empty() ? upTo : 0) && std::ranges::find(on, piece.name) != on.end();
+    return detail.level <= upTo.value_or(text.empty() ? 1 : 0) && std::ranges::find(on, piece.name) != on.end();
 }
 
 Stencil Marking::ToStencil(Detail detail) const {

@@ -3,6 +3,7 @@
 // One patch of a livery as a model's file describes it: a stripe, a lamp, a vent, a word. It is stencilled onto the
 // model's pieces, the same on both sides, and a later marking covers an earlier one. Lengths are centimetres.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,8 @@ struct Marking {
     std::vector<std::string> on;
     /// Its points are [forward, up] from the side, [forward, out] from the top, and [out, up] from the front or back.
     Stencil::View view = Stencil::View::Side;
-    /// The coarsest detail level that shows it. Text only shows close up.
-    int upTo = 1;
+    /// The coarsest detail level that shows it. By default, 1 for an outline and 0 for a text.
+    std::optional<int> upTo;
 
     std::vector<Vector2> outline;
     /// Draws a curve through the outline's points.

@@ -13,6 +13,7 @@ namespace vantrel {
 namespace {
 
 constexpr float CENTIMETRE = 0.01f;
+constexpr float UNSEEN_BEVEL = 4.5f;  ///< Centimetres, at the middle detail level.
 constexpr float PANEL_THICKNESS = 0.005f;
 
 /// A rib's two ends in the model's space, each with its half width as x.
@@ -132,7 +133,8 @@ Shape Piece::BuildForm(Detail detail) const {
     if (!lathe.empty()) return BuildLathe(detail);
     if (box == Vector3(0)) throw std::runtime_error("it has no ribs, slab, tube, lathe or box");
     const Vector3 size = vantrel::FromDrawing(box);
-    Shape block = bevel > 0 && detail.level == 0 ? Shapes::RoundedBox(size, bevel * CENTIMETRE) : Shapes::Box(size);
+    const bool rounded = bevel > detail.pick(0.0f, UNSEEN_BEVEL, INFINITY);
+    Shape block = rounded ? Shapes::RoundedBox(size, bevel * CENTIMETRE) : Shapes::Box(size);
     return block.Turn(tilt, {1, 0, 0}).Move(vantrel::FromDrawing(at));
 }
 
