@@ -27,12 +27,12 @@ public:
     /// Lengths are centimetres.
     struct Ring {
         BoneName bone;
-        BoneName blend;  ///< A second bone that moves it as much.
+        BoneName blend;      ///< A second bone that moves it as much.
         bool joint = false;  ///< It lies on a knee or an elbow, between `blend` and `bone`.
-        float at = 0;    ///< Along the bone.
-        Vector2 size;    ///< Radii: sideways, and along the bone's y axis.
-        Vector2 shift;   ///< To the right, and along the bone's y axis.
-        int upTo = 1;    ///< The coarsest detail level that has it.
+        float at = 0;        ///< Along the bone.
+        Vector2 size;        ///< Radii: sideways, and along the bone's y axis.
+        Vector2 shift;       ///< To the right, and along the bone's y axis.
+        int upTo = 1;        ///< The coarsest detail level that has it.
 
         void Describe(Fields& fields);
     };

@@ -147,7 +147,8 @@ Shape Piece::BuildLathe(Detail detail) const {
     const int sides = detail.sides(widest);
     Shape turned = Shapes::Lathe(profile, sides);
     if (hollow) {
-        for (auto vertex = turned.vertices.end() - 2 * (sides + 1); vertex != turned.vertices.end(); ++vertex) vertex->color = SOOT;
+        for (auto vertex = turned.vertices.end() - 2 * (sides + 1); vertex != turned.vertices.end(); ++vertex)
+            vertex->color = SOOT;
     }
     const Vector3 from = vantrel::FromDrawing(at);
     return turned.Scale({flatten, 1, 1}).Turn(FromToRotation({0, 1, 0}, vantrel::FromDrawing(to) - from)).Move(from);

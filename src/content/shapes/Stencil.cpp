@@ -129,8 +129,7 @@ void Stencil::EraseFrom(Shape& surface) const {
                    Holds(piece, Project(c.position));
         };
         const bool faces = std::min({Facing(a), Facing(b), Facing(c)}) >= 0;
-        if (!faces || std::ranges::none_of(_pieces, holdsTriangle))
-            kept.insert(kept.end(), corner, corner + 3);
+        if (!faces || std::ranges::none_of(_pieces, holdsTriangle)) kept.insert(kept.end(), corner, corner + 3);
     }
     surface.indices = std::move(kept);
 }
