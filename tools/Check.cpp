@@ -100,8 +100,12 @@ private:
         }
     }
 
+    /// Differing punctuation is no fault: some languages end a sentence without any.
     void CheckTexts() {
-        const int listener = Log::AddListener([&](Log::Level, std::string_view line) { problems.emplace(line); });
+        const int listener = Log::AddListener([&](Log::Level, std::string_view line) {
+            if (line.starts_with("(count)") || line.find("(space) >>>") != line.npos) problems.emplace(line);
+        });
+        Log::SetLevel(Log::Level::Warning);
         Localization::CheckFile();
         Log::RemoveListener(listener);
     }

@@ -4,6 +4,7 @@
 #include "content/circuit/CircuitLayout.h"
 #include "content/circuit/PlainCircuit.h"
 #include "content/effects/EffectMeshes.h"
+#include "content/sound/SoundLibrary.h"
 #include "engine/assets/Registry.h"
 #include "engine/graphics/Mesh.h"
 
@@ -14,6 +15,7 @@ void RegisterContent(Registry& registry) {
     registry.AddBuilder("Circuit", CircuitBuilder::Build);
     registry.AddBuilder("PlainCircuit", BuildPlainCircuit);
     Resources::Provide<Mesh>(EffectMeshes::PATH_PREFIX, EffectMeshes::Build);
+    RegisterSoundLibrary(registry);
 }
 
 }  // namespace vantrel
