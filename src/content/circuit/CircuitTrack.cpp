@@ -12,7 +12,7 @@ constexpr int SECTIONS_PER_LINE = 2;
 constexpr int LANE_COUNT = 3;
 constexpr float LANE_SPREAD = 0.38f;       // Of the half width, on a straight.
 constexpr float LANE_PINCH_RADIUS = 22;    // A bend this tight would squeeze the lanes into one.
-constexpr float RACING_LINE_SHARE = 0.2f;  // How far the lanes sway with the racing line.
+constexpr float RACING_LINE_SHARE = 0.3f;  // How far the lanes sway with the racing line.
 constexpr int LANE_SMOOTHING = 80;
 
 constexpr float GUIDE_LEAD = 90;  // Metres before a bend.
