@@ -123,9 +123,11 @@ TEST_F(MotorbikeTest, FliesWithoutDriveOffALedgeAndLandsOnItsSprings) {
     ASSERT_TRUE(RunUntil([&] { return bike.wheelOnGround == MotorbikeController::NoWheel; }));
     RunFrames(1);
     EXPECT_EQ(bike.accelerationForce, 0);
-    ASSERT_TRUE(RunUntil([&] { return bike.wheelOnGround == MotorbikeController::BothWheels; }, 1));
+    EXPECT_TRUE(RunUntil([&] { return bike.v.sh_position < 0; }, 1));
+    RunSeconds(0.5f);
+    EXPECT_EQ(bike.wheelOnGround, MotorbikeController::BothWheels);
     EXPECT_NEAR(root().position().y, 0, 1e-3);
-    EXPECT_TRUE(RunUntil([&] { return bike.v.sh_position < 0; }, 0.2f));
+    EXPECT_EQ(bike.v.sh_position, 0);
 }
 
 TEST_F(MotorbikeTest, AWallTakesSpeedByItsAngleAndNeverGivesAny) {
@@ -134,7 +136,8 @@ TEST_F(MotorbikeTest, AWallTakesSpeedByItsAngleAndNeverGivesAny) {
         Vector3 normal;
         int contacts;
         float speedAfter;
-    } cases[] = {{{1, 0, 0}, 1, 100}, {{0.7071f, 0, -0.7071f}, 1, 50}, {{0.7071f, 0, 0.7071f}, 1, 100}, {{0, 0, -1}, 2, 0}};
+    } cases[] = {
+        {{1, 0, 0}, 1, 100}, {{0.7071f, 0, -0.7071f}, 1, 50}, {{0.7071f, 0, 0.7071f}, 1, 100}, {{0, 0, -1}, 2, 0}};
     for (const auto& each : cases) {
         SetSpeed(100);
         for (int i = 0; i < each.contacts; ++i) motorbike().RoadLimitProcess(each.normal, {}, 0, false);

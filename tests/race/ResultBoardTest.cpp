@@ -17,7 +17,9 @@ protected:
 
     ResultBoardTest() {
         board.Start();
-        board.onFinish.Add([this](MotorbikeController&, bool improved, bool had) { laps.push_back({board.lap, improved, had}); });
+        board.onFinish.Add([this](MotorbikeController&, bool improved, bool had) {
+            laps.push_back({board.lap, improved, had});
+        });
     }
 
     /// A passage at a time, found `share` of the way along the probe of a one-second frame.

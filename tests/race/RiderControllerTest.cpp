@@ -40,7 +40,8 @@ TEST_F(RiderTest, HangsOffToTheSideThatHeSteersWithHisHandsOnTheGrips) {
         rider().setHandleTarget(side);
         RunSeconds(1.5f);
         EXPECT_GT(side * root().InverseTransformPoint(bip.bips[Bones::BIP_HEAD]->position()).x, 0.03f);
-        EXPECT_TRUE(IsNear(bip.bips[Bones::BIP_L_HAND]->position(), motorbike().model->leftHandPosition->position(), 1e-3f));
+        EXPECT_TRUE(
+            IsNear(bip.bips[Bones::BIP_L_HAND]->position(), motorbike().model->leftHandPosition->position(), 1e-3f));
     }
 }
 

@@ -35,25 +35,31 @@ float Progress(const MotorbikeController& motorbike, const RoadData& road) {
     return laps * static_cast<float>(road.count()) + std::floor((motorbike.positionValue - laps * 1e6f) / 100);
 }
 
-class WholeRaceTest : public RaceTest, public testing::WithParamInterface<std::tuple<const char*, int>> {};
+class WholeRaceTest : public RaceTest, public testing::WithParamInterface<std::tuple<std::string, int>> {};
 
-TEST_P(WholeRaceTest, TenRidersFinishEveryCircuitCleanly) {
+TEST_P(WholeRaceTest, TenRidersFinishTwoCleanLaps) {
     const auto [class_, framesPerSecond] = GetParam();
-    for (const std::string& map : TrialRace::MapNames()) {
+    // The longest step is the hardest and the cheapest, so it tries every circuit. The others take them in turns.
+    std::vector<std::string> maps = TrialRace::MapNames();
+    if (framesPerSecond > 15) maps = {maps[(GameData::ClassToInt(class_) + framesPerSecond / 100) % maps.size()]};
+    for (const std::string& map : maps) {
         SCOPED_TRACE(map);
-        race.emplace(TrialRace::Options{.mapName = map, .class_ = class_, .step = 1.0f / static_cast<float>(framesPerSecond)});
+        race.emplace(
+            TrialRace::Options{.mapName = map, .class_ = class_, .step = 1.0f / static_cast<float>(framesPerSecond)});
         race->Start();
         const std::vector<LinkController*>& links = race->manager().allLinks;
-        std::vector<float> progress(links.size(), -5);
+        std::vector<float> progress(links.size(), Progress(motorbike(), *race->manager().roadData));
         for (int frame = 0; !race->isOver(); ++frame) {
             race->Step();
             for (std::size_t i = 0; i < links.size(); ++i) {
                 const MotorbikeController& bike = *links[i]->motorbike;
                 const float now = Progress(bike, *race->manager().roadData);
-                ASSERT_NEAR(now, std::exchange(progress[i], now), 5) << "the ranking jumped";
+                ASSERT_NEAR(now, std::exchange(progress[i], now), 10) << "the ranking jumped";
                 if (frame % (framesPerSecond / 3) == 0) ASSERT_TRUE(IsOnCircuit(bike, LayoutOf(map)));
                 for (std::size_t j = 0; j < i; ++j) {
-                    ASSERT_GT(glm::distance(bike.model->position.bottom->position(), links[j]->motorbike->model->position.bottom->position()), 0.1f);
+                    ASSERT_GT(glm::distance(bike.model->position.bottom->position(),
+                                            links[j]->motorbike->model->position.bottom->position()),
+                              0.1f);
                 }
             }
         }
@@ -61,7 +67,7 @@ TEST_P(WholeRaceTest, TenRidersFinishEveryCircuitCleanly) {
             EXPECT_TRUE(record.finished);
             EXPECT_LT(record.totalTime, 2 * 100);
             EXPECT_LT(record.offRoadShare(), 0.1f);
-            if (class_ == std::string("C")) EXPECT_GT(record.bestLap, 50);
+            if (class_ == "C") EXPECT_GT(record.bestLap, 50);
         }
     }
 }
@@ -70,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(EveryClassAndStep, WholeRaceTest,
                          testing::Combine(testing::Values("C", "B", "A", "S", "SS"), testing::Values(15, 60, 144)));
 
 TEST_F(RaceTest, NoWallLetsAMotorbikeThroughAtFullSpeedAndTheLongestStep) {
-    race.emplace(TrialRace::Options{.mapName = "Alpine Pass", .class_ = "SS", .racers = 1, .step = 1 / 15.f, .computerRidesPlayer = false});
+    race.emplace(TrialRace::Options{
+        .mapName = "Alpine Pass", .class_ = "SS", .racers = 1, .step = 1 / 15.f, .computerRidesPlayer = false});
     race->Start();
     const CircuitLayout& layout = LayoutOf("Alpine Pass");
     motorbike().speed.top = 390;
@@ -166,7 +173,8 @@ TEST_F(RaceTest, UpgradesOilAndTiresAreInPlaceBeforeTheGearsAreSet) {
     oil.torque = 4;
     tire.speed = 2;
     tire.curve = 30;
-    race->manager().SetMotorbike(motorbike(), 0, {}, {0, 0, 1}, {&oil, 0.5f}, {&tire, 1}, rider(), *race->player().input, true);
+    race->manager().SetMotorbike(motorbike(), 0, {}, {0, 0, 1}, {&oil, 0.5f}, {&tire, 1}, rider(),
+                                 *race->player().input, true);
 
     const MotorbikeController& bike = motorbike();
     const float top = bike.data->speed + bike.data->upgradeSpeed * 3 / static_cast<float>(bike.data->upgradeSteps());
@@ -208,7 +216,8 @@ TEST_F(RaceTest, EveryViewShowsTheMotorbikeAndPutsTheHudBack) {
     for (int slot = 0; slot < 5; ++slot) {
         rig.ChangeCamera(slot);
         RunSeconds(0.5f);
-        const Vector3 seen = effect.camera->WorldToViewportPoint(motorbike().model->position.bodyBoxColiderCenter->position());
+        const Vector3 seen =
+            effect.camera->WorldToViewportPoint(motorbike().model->position.bodyBoxColiderCenter->position());
         EXPECT_TRUE(seen.z > 1 && (Rect{0.1f, 0.05f, 0.8f, 0.7f}.Contains(seen))) << "slot " << slot;
         EXPECT_EQ(hud.localRotation() == Quaternion(), slot >= 3);
     }

@@ -3,12 +3,24 @@
 #include "content/rider/RiderBuilder.h"
 #include "content/rider/RidingPosition.h"
 #include "engine/assets/Fields.h"
+#include "foundation/tools/DistanceLOD.h"
 #include "race/motorbike/MotorbikeController.h"
 #include "race/motorbike/MotorbikeModel.h"
 #include "race/rider/RiderController.h"
 #include "race/rider/RiderModel.h"
 
 namespace vantrel {
+
+namespace {
+
+/// Metres from which a rider is too small for his fit to show.
+constexpr float FIT_DISTANCE = 30;
+
+bool IsFarFromCamera(const Transform& rider) {
+    return DistanceLOD::target && glm::distance(DistanceLOD::target->position(), rider.position()) > FIT_DISTANCE;
+}
+
+}  // namespace
 
 void RiderFit::Describe(Fields& fields) {
     fields.Add("rider", rider);
@@ -18,7 +30,7 @@ void RiderFit::Describe(Fields& fields) {
 void RiderFit::AfterFrame() {
     const MotorbikeController* motorbike = rider ? rider->motorbike() : nullptr;
     const RiderSeat* seat = motorbike ? motorbike->GetComponent<RiderSeat>() : nullptr;
-    if (!seat) return;
+    if (!seat || (rider->play && IsFarFromCamera(transform()))) return;
 
     for (int bone = 0; bone < Bones::BIP_SIZE; ++bone) {
         const Transform& joint = *model->bip.bips[bone];

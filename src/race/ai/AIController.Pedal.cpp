@@ -25,7 +25,6 @@ const MotorbikeModel::Position& PointsOf(const LinkController& link) {
 }  // namespace
 
 void AIController::WorkPedal(const InGameManager& race) {
-    const float roomToBrake = ProbeRoadEdge();
     Dodge dodge;
     const bool blocked = ProbeMotorbikes(race, dodge);
     if (!ConsiderTouchingMotorbike(dodge)) return;
@@ -33,7 +32,7 @@ void AIController::WorkPedal(const InGameManager& race) {
 
     if (blocked) {
         _AIAcceleratorBrake = SingleTool::LerpValue(_AIAcceleratorBrake, -1, _deltaTime / BRAKE_FADE_TIME);
-    } else if (roomToBrake >= 0 || _motorbike->speed.now < MIN_SPEED) {
+    } else if (!MustBrakeForRoadEdge()) {
         _AIAcceleratorBrake = SingleTool::LerpValue(_AIAcceleratorBrake, 1, _deltaTime / ACCELERATOR_FADE_TIME);
     } else {
         _AIAcceleratorBrake = -1;
@@ -41,14 +40,18 @@ void AIController::WorkPedal(const InGameManager& race) {
     setAcceleratorBrake(_AIAcceleratorBrake);
 }
 
-// Metres to spare before braking must begin. An edge square ahead asks for a stop; one alongside, for the corner speed.
-float AIController::ProbeRoadEdge() {
-    if (!_probe.Raycast(raycastRoadLineLayerMask) || _probe.hit.distance < ROAD_LINE_SKIP_DISTANCE) return 0;
+// An edge square ahead asks for a stop, and one alongside for the corner speed.
+bool AIController::MustBrakeForRoadEdge() {
     const float speed = _motorbike->speed.now;
-    const float safeSpeed = _cornerTopSpeed * (180 - Angle(_probe.hit.normal, _forward)) / 90;
-    const float braking =
-        GameEnvironment::instance().GetBrakingDistance(speed, safeSpeed, _motorbike->TotalBrakeTorque(speed));
-    return _probe.hit.distance - (braking + road()->halfWidth);
+    if (speed < MIN_SPEED) return false;
+    const auto roomNeeded = [&](float safeSpeed) {
+        return GameEnvironment::instance().GetBrakingDistance(speed, safeSpeed, _motorbike->TotalBrakeTorque(speed)) +
+               road()->halfWidth;
+    };
+
+    _probe.distance = std::min(_raycastMaxDistance, roomNeeded(0));  // Nothing further away can ask for the brake.
+    if (!_probe.Raycast(raycastRoadLineLayerMask) || _probe.hit.distance < ROAD_LINE_SKIP_DISTANCE) return false;
+    return _probe.hit.distance < roomNeeded(_cornerTopSpeed * (180 - Angle(_probe.hit.normal, _forward)) / 90);
 }
 
 // Tells whether a motorbike is close enough ahead to brake for. Nothing beyond dodging distance matters.

@@ -50,7 +50,6 @@ void AIController::Steer() {
     const Vector3 point = road()->GetDrivingPoint(lookAhead + motorbike.roadDistanceFromLine, _drivingPointRight,
                                                   motorbike.roadLineIndex);
 
-    // Level, or the steering would weaken with the road's height.
     const float angle = Vector3Tool::AngleSigned(_forward, Flat(point) - _position, Vector3Tool::up);
     const float target = RatioOf(angle, drivingPointAngleToHandleAngle);
     if (_changeDriving) {

@@ -122,7 +122,6 @@ void AIController::AfterFrame() {
     _probe.before = model.position.bodyBoxColiderCenter->position();
     _probe.now = _probe.before + _forward * _raycastMaxDistance;
     _probe.direction = _forward;
-    _probe.distance = _raycastMaxDistance;
 
     const InGameManager& race = *InGameManager::instance();
     FollowUser(race);

@@ -72,7 +72,7 @@ private:
     void FollowUser(const InGameManager& race);
 
     void WorkPedal(const InGameManager& race);
-    float ProbeRoadEdge();
+    bool MustBrakeForRoadEdge();
     bool ProbeMotorbikes(const InGameManager& race, Dodge& dodge);
     bool ConsiderTouchingMotorbike(Dodge& dodge);
     void ChooseSide(const Dodge& dodge);

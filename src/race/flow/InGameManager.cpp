@@ -80,8 +80,13 @@ void InGameManager::TakeOverFromLobby() {
     }
 }
 
-void InGameManager::ApplicationPaused(bool) {
-    applicationPause = true;
+void InGameManager::ApplicationPaused(bool paused) {
+    if (paused) applicationPause = true;
+}
+
+// The player's motorbike may be gone by the time that this object is destroyed.
+void InGameManager::ApplicationQuitting() {
+    SetMileage();
 }
 
 void InGameManager::Destroyed() {

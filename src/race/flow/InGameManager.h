@@ -46,6 +46,7 @@ public:
     void Created() override;
     void Started() override;
     void ApplicationPaused(bool paused) override;
+    void ApplicationQuitting() override;
     void Destroyed() override;
     void OnDrawGizmos() override;
 

@@ -46,7 +46,9 @@ TEST_F(CircuitTest, RefusesWhatCannotBeRacedOn) {
         {"inner wall folds", [](CircuitPlan& plan) { plan.verge.width = 45; }},
         {"grid does not fit", [](CircuitPlan& plan) { plan.corners[2].at.y = plan.corners[3].at.y = -80; }},
         {"runs into itself",
-         [](CircuitPlan& plan) { plan.corners.insert(plan.corners.begin() + 2, {.at = {-40, 0}, .radius = 30}); }},
+         [](CircuitPlan& plan) {
+             plan.corners.insert(plan.corners.begin() + 2, {.at = {-40, 0}, .radius = 30});
+         }},
     };
     for (const auto& [message, spoil] : faults) {
         CircuitPlan plan = Oblong();
@@ -79,7 +81,8 @@ TEST_F(CircuitTest, TheTrackFollowsARiderBothWaysAndLeadsAlongALane) {
 TEST_F(CircuitTest, EveryCircuitHasAllFiveSurfaces) {
     for (const std::string& path : Resources::List("Circuits")) {
         std::set<RoadType> surfaces;
-        for (const CircuitQuad& quad : CircuitQuads::Ground(*Resources::Load<CircuitLayout>(path))) surfaces.insert(quad.surface);
+        for (const CircuitQuad& quad : CircuitQuads::Ground(*Resources::Load<CircuitLayout>(path)))
+            surfaces.insert(quad.surface);
         EXPECT_EQ(surfaces.size(), 5u) << path;
     }
 }
