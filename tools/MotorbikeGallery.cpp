@@ -139,7 +139,9 @@ void WriteItems(const fs::path& file, const Records&... records) {
         for (const auto& record : list) {
             if (std::ranges::count(names, record.preshotSpriteName) > 0) continue;
             names.push_back(record.preshotSpriteName);
-            sheet.Add(ItemPictures::Find(record.preshotSpriteName).value().paint());
+            Image picture = ItemPictures::Find(record.preshotSpriteName).value().paint();
+            picture.Unpremultiply();
+            sheet.Add(std::move(picture));
         }
     };
     (add(records), ...);

@@ -60,7 +60,7 @@ ModelShot ShotOf(const Kind& kind) {
     shot.width = kind.size.x * SHARPNESS;
     shot.height = kind.size.y * SHARPNESS;
     shot.cameraAngles = kind.cameraAngles;
-    shot.margin = 0.02f;
+    shot.margin = 0.045f;
     // The pictures lie on dark panels, so black paint needs bright reflections to stand out.
     shot.atmosphere.zenithColor = {0.7f, 0.74f, 0.8f, 1};
     shot.atmosphere.horizonColor = {0.9f, 0.92f, 0.95f, 1};
@@ -68,6 +68,23 @@ ModelShot ShotOf(const Kind& kind) {
     shot.atmosphere.ambientGround = {0.46f, 0.45f, 0.45f, 1};
     shot.atmosphere.studioLights = 0.6f;
     return shot;
+}
+
+/// Puts a soft pool of light behind the item, so that tires and black paint keep their outline on a dark panel.
+Image Backlit(Image picture) {
+    const Color LIGHT(0.75f, 0.82f, 0.95f, 1);
+    constexpr float STRENGTH = 0.3f;
+    const Vector2 middle = Vector2(picture.width() - 1, picture.height() - 1) / 2.0f;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            Color item = picture.at(x, y).ToColor();
+            if (!picture.premultiplied) item *= Color(Vector3(item.a), 1);
+            const float pool = 1 - glm::smoothstep(0.45f, 1.0f, glm::length(Vector2(x, y) / middle - 1.0f));
+            picture.at(x, y) = Pixel::From(item + LIGHT * (STRENGTH * pool * (1 - item.a)));
+        }
+    }
+    picture.premultiplied = true;
+    return picture;
 }
 
 }  // namespace
@@ -78,7 +95,7 @@ std::optional<SpriteSource> Find(const std::string& name) {
         const std::string path = kind.templatePrefix + name.substr(kind.spritePrefix.size());
         if (!Resources::Exists(path)) break;
         return SpriteSource::FromPicture(
-            kind.size, [&kind, path] { return kind.draw(*Resources::LoadTemplate(path), ShotOf(kind)); });
+            kind.size, [&kind, path] { return Backlit(kind.draw(*Resources::LoadTemplate(path), ShotOf(kind))); });
     }
     return std::nullopt;
 }

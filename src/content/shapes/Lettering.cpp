@@ -9,9 +9,9 @@ namespace {
 
 /// A glyph is drawn on a keypad's grid, with 7 8 9 along the top and 1 2 3 along the bottom. A blank lifts the pen.
 constexpr std::array<std::string_view, 26> LETTERS{
-    "1793 46", "178631 46", "9713", "178631", "9713 45", "971 45", "971365", "71 93 46", "82",
-    "9314",    "71 953 45", "713",  "17593",  "1739",    "17931",  "17964",  "17931 53", "17964 53",
-    "974631",  "79 82",     "7139", "729",    "71539",   "73 91",  "759 52", "7913"};
+    "1793 46", "178631 46", "9713", "178631",  "9713 45", "971 45", "971365", "71 93 46", "82",
+    "9314",    "71 953 45", "713",  "1793 82", "1739",    "17931",  "17964",  "17931 53", "17964 53",
+    "974631",  "79 82",     "7139", "729",     "7139 82", "73 91",  "759 52", "7913"};
 constexpr std::array<std::string_view, 10> DIGITS{"17931",  "82",     "796413", "7931 56",  "746 93",
                                                   "974631", "971364", "792",    "17931 46", "647931"};
 
@@ -24,6 +24,11 @@ std::string_view GlyphOf(char character) {
     if (character >= 'A' && character <= 'Z') return LETTERS[character - 'A'];
     if (character >= '0' && character <= '9') return DIGITS[character - '0'];
     return {};
+}
+
+float WidthOf(char character) {
+    if (character == 'I' || character == '1') return 0;
+    return character == 'M' || character == 'W' ? WIDTH * 1.4f : WIDTH;
 }
 
 Vector2 KeyAt(char key, float width) {
@@ -53,7 +58,7 @@ std::vector<Outline> Strokes(const std::string& text) {
     float pen = 0;
     for (const char character : text) {
         const std::string_view glyph = GlyphOf(character);
-        const float width = glyph == "82" ? 0 : WIDTH;
+        const float width = WidthOf(character);
         const Vector2 origin(pen + STROKE / 2, 0);
         for (std::size_t i = 1; i < glyph.size(); ++i) {
             if (glyph[i - 1] == ' ' || glyph[i] == ' ') continue;

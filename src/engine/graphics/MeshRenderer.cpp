@@ -16,6 +16,9 @@ Bounds MeshRenderer::bounds() const {
 
 void MeshRenderer::Submit(const Viewpoint&, std::vector<DrawItem>& items) {
     if (!mesh || mesh->triangles.empty()) return;
+    // What is wholly clear is not worth a draw.
+    const Material* material = sharedMaterial().get();
+    if (material && material->blend == Blend::Alpha && material->color.a == 0) return;
     items.emplace_back(ItemOf(*mesh, transform().localToWorld())).clip = clip;
 }
 

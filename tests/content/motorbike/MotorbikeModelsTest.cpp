@@ -65,7 +65,7 @@ protected:
     }
 };
 
-TEST_F(MotorbikeModels, TheRiderFitsEveryModelOnShowAtAStopAndAtFullLean) {
+TEST_F(MotorbikeModels, TheRiderFitsEveryModelOnShowStoppedReversingAndAtFullLean) {
     constexpr float THROTTLE_SLACK = 0.05f;
     for (const MotorbikeData* record : Models()) {
         SCOPED_TRACE(record->modelName);
@@ -80,6 +80,13 @@ TEST_F(MotorbikeModels, TheRiderFitsEveryModelOnShowAtAStopAndAtFullLean) {
             ExpectHandsOnGrips(ride);
             ExpectFootOnPeg(ride, Bones::BIP_L_FOOT);
             EXPECT_NEAR(BallOfFoot(ride, Bones::BIP_R_FOOT).y, 0, 0.03f) << "the right foot is down";
+        }
+
+        ride.Ride(-1, 0, 0.6f);
+        ASSERT_TRUE(ride.motorbike->reverse());
+        ExpectHandsOnGrips(ride);
+        for (const int foot : {Bones::BIP_L_FOOT, Bones::BIP_R_FOOT}) {
+            EXPECT_NEAR(BallOfFoot(ride, foot).y, 0, 0.04f) << "both feet push him back";
         }
 
         ride.Ride(1, 0, 3);
