@@ -1,0 +1,70 @@
+// What the shop lends to other screens: its tab buttons, its sliding panels and the colours of the classes.
+#include "screens/lobby/shop/UI_Shop.h"
+
+#include "data/GameTables.h"
+#include "engine/assets/Fields.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Toggle.h"
+#include "foundation/tools/CTime.h"
+#include "foundation/tools/Vector3Tool.h"
+#include "foundation/ui/UIScrollViewHelper.h"
+
+namespace vantrel {
+namespace {
+
+/// A slide ends this many widget units from its target.
+constexpr float SNAP_DISTANCE = 1;
+
+}  // namespace
+
+Color UI_Shop::GetMotorbikeClassColor(std::string_view class_) {
+    constexpr std::array COLORS{MOTORBIKE_C_CLASS_COLOR, MOTORBIKE_B_CLASS_COLOR, MOTORBIKE_A_CLASS_COLOR,
+                                MOTORBIKE_S_CLASS_COLOR, MOTORBIKE_SS_CLASS_COLOR};
+    return COLORS[GameTables::ClassToInt(class_)];
+}
+
+void UI_Shop::Bottom::Describe(Fields& fields) {
+    fields.Optional("transform", transform);
+    fields.Optional("uiToggle", uiToggle);
+    fields.Optional("newBadge", newBadge);
+    fields.Optional("label", label);
+    fields.Add("hidePositionOffset", hidePositionOffset);
+}
+
+void UI_Shop::Inside::Describe(Fields& fields) {
+    fields.Add("transform", transform);
+    fields.Optional("uiScrollViewHelper", uiScrollViewHelper);
+    fields.Add("hidePositionOffset", hidePositionOffset);
+}
+
+void UI_Shop::Inside::Initialize(bool show) {
+    _showPosition = transform->localPosition();
+    _hidePosition = _showPosition + hidePositionOffset;
+    _visible = transform->gameObject().activeSelf();
+    setShow(show);
+    EndUpdate();
+}
+
+void UI_Shop::Inside::setShow(bool show) {
+    _show = show;
+    _targetPosition = show ? _showPosition : _hidePosition;
+    if (!show) return;
+    _visible = true;
+    transform->gameObject().SetActive(true);
+}
+
+void UI_Shop::Inside::Update() {
+    const Vector3 position = transform->localPosition();
+    if (glm::distance(position, _targetPosition) <= SNAP_DISTANCE) return EndUpdate();
+    const float step = CTime::deltaTime() / UI_FADE_POSITION_TIME;
+    transform->setLocalPosition(Vector3Tool::Lerp(position, _targetPosition, step));
+}
+
+void UI_Shop::Inside::EndUpdate() {
+    if (!NearlyEqual(transform->localPosition(), _targetPosition)) transform->setLocalPosition(_targetPosition);
+    if (!_visible || _show) return;
+    _visible = false;
+    transform->gameObject().SetActive(false);
+}
+
+}  // namespace vantrel
