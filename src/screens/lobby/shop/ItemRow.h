@@ -1,5 +1,6 @@
 // What the rows of the shop, the garage and the purchase screens share: a name, a picture, badges and ways to pay. Only
-// the title, the contents and the picture must be there; an operation passes over the parts that a row's template lacks.
+// the title, the contents and the picture must be there; an operation passes over the parts that a row's template
+// lacks.
 #pragma once
 
 #include "foundation/ui/UIScrollViewHelper.h"

@@ -1,5 +1,5 @@
-// The base of the purchase screens: a list of offers, some of which a rewarded advert pays for. It keeps their buttons in
-// step with one advert limiter. A watched advert spends the limiter and grants the item in one save transaction. The
+// The base of the purchase screens: a list of offers, some of which a rewarded advert pays for. It keeps their buttons
+// in step with one advert limiter. A watched advert spends the limiter and grants the item in one save transaction. The
 // screen is modal, so whatever it asks is answered while it is open.
 #pragma once
 

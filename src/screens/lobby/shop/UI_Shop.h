@@ -1,6 +1,6 @@
-// The screen of the scene "Shop": three sliding lists of motorbikes, suits and helmets beside a stand. The models on the
-// stand are the shop's own, so a preview never changes what the player has selected. A purchase saves its price and its
-// item in one write. The garage and the race selection use its panels and camera views too.
+// The screen of the scene "Shop": three sliding lists of motorbikes, suits and helmets beside a stand. The models on
+// the stand are the shop's own, so a preview never changes what the player has selected. A purchase saves its price and
+// its item in one write. The garage and the race selection use its panels and camera views too.
 #pragma once
 
 #include <array>
