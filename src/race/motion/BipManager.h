@@ -67,6 +67,7 @@ protected:
         static Pose Of(const Transform& bone) { return {bone.localPosition(), bone.localRotation()}; }
 
         Pose Toward(const Pose& target, float ratio) const {
+            if (ratio >= 1) return target;
             return {position + (target.position - position) * Clamp01(ratio), Nlerp(rotation, target.rotation, ratio)};
         }
         Pose Offset(const BipData& offset) const { return {position + offset.position, rotation * offset.rotation}; }
