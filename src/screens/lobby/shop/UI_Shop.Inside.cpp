@@ -1,4 +1,4 @@
-// What the shop lends to other screens: its tab buttons, its sliding panels and the colours of the classes.
+// What the shop lends to other screens: its tab buttons, sliding panels, camera views and class colours.
 #include "screens/lobby/shop/UI_Shop.h"
 
 #include "data/GameTables.h"
@@ -8,6 +8,7 @@
 #include "foundation/tools/CTime.h"
 #include "foundation/tools/Vector3Tool.h"
 #include "foundation/ui/UIScrollViewHelper.h"
+#include "screens/lobby/showroom/LobbyCameraEffect.h"
 
 namespace vantrel {
 namespace {
@@ -65,6 +66,25 @@ void UI_Shop::Inside::EndUpdate() {
     if (!_visible || _show) return;
     _visible = false;
     transform->gameObject().SetActive(false);
+}
+
+void UI_Shop::CameraEffect::Describe(Fields& fields) {
+    fields.Add("cameraFieldOfView", cameraFieldOfView);
+    fields.Add("cameraBasePosition", cameraBasePosition);
+    fields.Add("cameraBaseRotation", cameraBaseRotation);
+    fields.Add("cameraBeginRotationAngle", cameraBeginRotationAngle);
+    fields.Add("cameratouchZoomPositionOffset", cameratouchZoomPositionOffset);
+    fields.Add("touchRotationAreaX", touchRotationAreaX);
+}
+
+void UI_Shop::CameraEffect::Update() const {
+    LobbyCameraEffect& camera = *LobbyCameraEffect::instance();
+    camera.fieldOfView = cameraFieldOfView;
+    camera.basePosition = cameraBasePosition;
+    camera.baseRotation = cameraBaseRotation;
+    camera.beginRotationAngle = cameraBeginRotationAngle;
+    camera.touchRotationArea().setLocalPosition(touchRotationAreaX);
+    camera.setTouchZoomPositionOffset(cameratouchZoomPositionOffset);
 }
 
 }  // namespace vantrel
