@@ -9,6 +9,7 @@ class App;
 namespace vantrel {
 
 void AddCheckCommand(CLI::App& app);
+void AddOpenCommand(CLI::App& app);
 void AddPlayCommand(CLI::App& app);
 void AddBenchCommand(CLI::App& app);
 void AddGalleryCommand(CLI::App& app);

@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 #include "MotorbikeGallery.h"
+#include "SoundGallery.h"
 #include "desktop/drawing/OffscreenDevice.h"
 #include "engine/host/Host.h"
 #include "engine/math/Random.h"
@@ -22,6 +23,7 @@ void AddGalleryCommand(CLI::App& app) {
         Random::Seed(1);
         Host::Install<DrawingDevice>(CreateOffscreenDevice());
         WriteMotorbikeGallery(options->folder, options->only);
+        WriteSoundGallery(options->folder, options->only);
         Engine::Shutdown();
     });
 }

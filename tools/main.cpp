@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     AddPlayCommand(app);
     AddCheckCommand(app);
+    AddOpenCommand(app);
     AddBenchCommand(app);
     AddGalleryCommand(app);
 

@@ -21,6 +21,7 @@ void RegisterGame() {
     RegisterLobbyScreens(registry);
     RegisterShopScreens(registry);
     RegisterRaceScreens(registry);
+    RegisterAdminScreens(registry);
     RegisterContent(registry);
     RegisterModels(registry);
 }

@@ -22,7 +22,6 @@ struct GameSettingValues {
     /// A developer's offsets for one motorbike model.
     struct AdminMotorbike {
         std::string companyModelName;
-        Ref<MotorbikeController> motorbike;  ///< not saved
         float speed = 0;
         float torque = 0;
         float curve = 0;  ///< as the shop shows it

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DeveloperViews.h"
 #include "desktop/drawing/OffscreenDevice.h"
 #include "desktop/services/PlatformView.h"
 #include "engine/graphics/Graphics.h"
@@ -159,6 +160,11 @@ void SetInBackground(bool inBackground) {
     Script::RunFrames(1);
 }
 
+void OpenDeveloperView(Words& words) {
+    if (!DeveloperViews::Open(words.Take())) throw ScriptError(fmt::format("expected one of {}", DeveloperViews::names()));
+    Script::RunFrames(1);
+}
+
 void Screenshot(Words& words) {
     const std::string file = words.Take();
     if (!Graphics::hasDevice()) Host::Install<DrawingDevice>(CreateOffscreenDevice());
@@ -170,6 +176,7 @@ void Screenshot(Words& words) {
 void AddScreenCommands(Script& script) {
     script.AddAnswering("look", Look);
     script.Add("screenshot", Screenshot);
+    script.Add("open", OpenDeveloperView);
     script.Add("tap", Tap);
     script.Add("press", Press);
     script.Add("drag", Drag);

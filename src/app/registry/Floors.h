@@ -15,6 +15,7 @@ void RegisterRace(Registry& registry);
 void RegisterLobbyScreens(Registry& registry);
 void RegisterShopScreens(Registry& registry);
 void RegisterRaceScreens(Registry& registry);
+void RegisterAdminScreens(Registry& registry);
 void RegisterContent(Registry& registry);
 void RegisterModels(Registry& registry);
 

@@ -1,6 +1,9 @@
 #include "app/registry/Floors.h"
 
 #include "engine/assets/Registry.h"
+#include "foundation/tools/debug/EventMonitor.h"
+#include "foundation/tools/debug/PerformanceCheck.h"
+#include "foundation/tools/debug/UI_PerformanceMonitor.h"
 #include "foundation/audio/AudioObject.h"
 #include "foundation/tools/AuthoringComponents.h"
 #include "foundation/tools/Billboard.h"
@@ -27,6 +30,7 @@ void RegisterFoundation(Registry& registry) {
              MotorbikePerformanceCheck, RandomObjectGenerator, RandomObjectTargetGenerator, RoadDataBuilder>();
     registry.AddAsset<HierarchyOrganizer>(HierarchyOrganizer::ASSET_PATH);
     registry.Add<AudioController, AudioObject>();
+    registry.Add<EventMonitor, PerformanceCheck, UI_PerformanceMonitor>();
 }
 
 }  // namespace vantrel
