@@ -5,11 +5,8 @@
 #include <vector>
 
 #include "data/tables/LocalizeData.h"
-#include "engine/scene/Object.h"
 
 namespace vantrel {
-
-class MotorbikeController;
 
 /// The plain fields of `GameSetting`, with their defaults.
 struct GameSettingValues {

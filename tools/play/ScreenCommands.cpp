@@ -161,7 +161,8 @@ void SetInBackground(bool inBackground) {
 }
 
 void OpenDeveloperView(Words& words) {
-    if (!DeveloperViews::Open(words.Take())) throw ScriptError(fmt::format("expected one of {}", DeveloperViews::names()));
+    if (!DeveloperViews::Open(words.Take()))
+        throw ScriptError(fmt::format("expected one of {}", DeveloperViews::names()));
     Script::RunFrames(1);
 }
 

@@ -1,9 +1,6 @@
 #include "app/registry/Floors.h"
 
 #include "engine/assets/Registry.h"
-#include "foundation/tools/debug/EventMonitor.h"
-#include "foundation/tools/debug/PerformanceCheck.h"
-#include "foundation/tools/debug/UI_PerformanceMonitor.h"
 #include "foundation/audio/AudioObject.h"
 #include "foundation/tools/AuthoringComponents.h"
 #include "foundation/tools/Billboard.h"
@@ -16,6 +13,9 @@
 #include "foundation/tools/TouchRotationZoom.h"
 #include "foundation/tools/TransformHelper.h"
 #include "foundation/tools/ViewRotate.h"
+#include "foundation/tools/debug/EventMonitor.h"
+#include "foundation/tools/debug/PerformanceCheck.h"
+#include "foundation/tools/debug/UI_PerformanceMonitor.h"
 
 namespace vantrel {
 

@@ -37,7 +37,9 @@ private:
     void AfterFrame() override { Note(showAfterFrame, __func__); }
     void DrawOverlay() override { Note(showDrawOverlay, __func__); }
     void OnDrawGizmos() override { Note(showOnDrawGizmos, __func__); }
-    void CollisionEntered(const Collision& collision) override { Note(showCollisionEntered, __func__, collision.collider.name()); }
+    void CollisionEntered(const Collision& collision) override {
+        Note(showCollisionEntered, __func__, collision.collider.name());
+    }
     void TriggerEntered(Collider& other) override { Note(showTriggerEntered, __func__, other.name()); }
     void TriggerStayed(Collider& other) override { Note(showTriggerStayed, __func__, other.name()); }
     void ApplicationPaused(bool paused) override { Note(showApplicationPaused, __func__, paused ? "True" : "False"); }
