@@ -10,6 +10,8 @@
 
 namespace vantrel {
 
+class MotorbikeController;
+
 /// The user's choices, a few one-time flags and the developer's switches, shared by all players of the device. They
 /// are saved without integrity tags, so a stored value that is out of range reads as its default.
 class GameSetting : public GameSettingValues, public EasyScriptableObject<GameSetting> {
