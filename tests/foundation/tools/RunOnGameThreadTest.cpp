@@ -1,16 +1,21 @@
 #include "foundation/tools/RunOnGameThread.h"
 
+#include <gtest/gtest.h>
+
 #include <numeric>
 #include <thread>
 
-#include "support/EngineTest.h"
+#include "engine/scene/Engine.h"
 
 namespace vantrel {
 namespace {
 
-using RunOnGameThreadTest = EngineTest;
+// These tests stand on the engine alone, so that the thread sanitizer needs no build of the whole game.
+void RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) Engine::Step(1 / 60.f);
+}
 
-TEST_F(RunOnGameThreadTest, RunsEachThreadsActionsOnceInOrderOnTheMainThread) {
+TEST(RunOnGameThread, RunsEachThreadsActionsOnceInOrderOnTheMainThread) {
     constexpr int THREADS = 8;
     constexpr int ACTIONS = 2000;
     const std::thread::id mainThread = std::this_thread::get_id();
@@ -34,7 +39,7 @@ TEST_F(RunOnGameThreadTest, RunsEachThreadsActionsOnceInOrderOnTheMainThread) {
     for (const std::vector<int>& numbers : ran) EXPECT_EQ(numbers, expected);
 }
 
-TEST_F(RunOnGameThreadTest, NestedActionsWaitAFrameAndDelayedOnesTheirTime) {
+TEST(RunOnGameThread, NestedActionsWaitAFrameAndDelayedOnesTheirTime) {
     std::string log;
     RunOnGameThread::Run([&] { log += "late "; }, 0.5f);
     RunOnGameThread::Run([&] {
@@ -43,9 +48,9 @@ TEST_F(RunOnGameThreadTest, NestedActionsWaitAFrameAndDelayedOnesTheirTime) {
     });
     RunFrames(1);
     EXPECT_EQ(log, "outer ");
-    RunSeconds(0.45f);
+    RunFrames(27);
     EXPECT_EQ(log, "outer inner ");
-    RunSeconds(0.1f);
+    RunFrames(6);
     EXPECT_EQ(log, "outer inner late ");
 }
 

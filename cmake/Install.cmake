@@ -1,0 +1,5 @@
+# The installed game finds its assets from where it lies, so any prefix will do.
+install(TARGETS vantrel DESTINATION bin)
+install(DIRECTORY assets DESTINATION share/vantrel)
+install(FILES cmake/vantrel.desktop DESTINATION share/applications)
+install(FILES "assets/Sprites/Images/Image - App Icon.svg" DESTINATION share/icons/hicolor/scalable/apps RENAME vantrel.svg)
