@@ -68,9 +68,10 @@ TrialRace::TrialRace(Options options) : _options(std::move(options)) {
 
 void TrialRace::ChooseRace() const {
     GamePlaying& playing = GamePlaying::instance();
-    playing.raceType = RaceType::Practice;
+    playing.raceType = _options.rivalsLevel ? RaceType::Campaign : RaceType::Practice;
     playing.raceData = {};
     playing.raceData.mapName = _options.mapName;
+    playing.raceData.AILevel = _options.rivalsLevel.value_or(playing.raceData.AILevel);
     playing.raceData.lapCount = _options.laps;
     playing.raceData.playerCount = _options.racers;
     if (!Scenes::Exists(playing.raceData.sceneName())) {
@@ -82,6 +83,9 @@ void TrialRace::ChooseRace() const {
     CTime::instance().maximumAllowedTimestep = std::max(CTime::instance().maximumAllowedTimestep, _options.step);
     GameData::instance().Load();
     SelectMotorbikeOf(_options.class_);
+    PurchaseMotorbike& owned = *GameData::instance().selectPurchaseMotorbike();
+    owned.upgradeSpeedLevel = owned.upgradeTorqueLevel = _options.upgradeLevel;
+    owned.upgradeCurveLevel = owned.upgradeBrakeLevel = _options.upgradeLevel;
 }
 
 InGameManager& TrialRace::manager() const {

@@ -4,6 +4,7 @@
 // HUD, and keeps a record of every racer. It uses the player's saved state, so give it a data folder of its own.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
         int laps = 2;
         float step = 1 / 60.f;  ///< Seconds in a frame, of the engine and of the game clock alike.
         bool computerRidesPlayer = true;
+        std::optional<float> rivalsLevel;  ///< Makes it a campaign race. Otherwise they match the player.
+        int upgradeLevel = 0;  ///< Of all four kinds, on the player's motorbike.
     };
 
     struct Record {

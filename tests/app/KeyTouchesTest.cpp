@@ -1,9 +1,7 @@
 #include "data/GameSetting.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
-#include "foundation/tools/Vector3Tool.h"
-#include "race/RaceMath.h"
-#include "race/road/RoadData.h"
+#include "support/KeyRider.h"
 #include "support/RaceTest.h"
 
 namespace vantrel {
@@ -23,15 +21,6 @@ protected:
     static float restingPedal() {
         const Scheme scheme = std::get<0>(GetParam());
         return scheme == Scheme::Touch2 || scheme == Scheme::Accelerometer2 ? 1 : 0;
-    }
-
-    /// Degrees from the heading to the middle lane, some seconds ahead.
-    float AngleToRoad(float seconds) const {
-        RoadData& road = *race->manager().roadData;
-        road.drivingIndex = 1;
-        const float ahead = motorbike().roadDistanceFromLine + std::max(8.0f, motorbike().speed.now_ms * seconds);
-        const Vector3 point = road.GetDrivingPoint(ahead, 0, motorbike().roadLineIndex);
-        return Vector3Tool::AngleSigned(Flat(root().forward()), Flat(point - root().position()), Vector3Tool::up);
     }
 };
 
@@ -74,15 +63,7 @@ TEST_P(KeyTouchesTest, TheStickSteersInProportionUntilTheFocusIsLost) {
 }
 
 TEST_P(KeyTouchesTest, ARiderWhoLooksTenTimesASecondFinishesALap) {
-    while (!race->isOver()) {
-        const float turn = AngleToRoad(0.8f) - 8 * motorbike().handle.now;
-        const bool tooFast = std::abs(AngleToRoad(2)) > 25 && motorbike().speed.now > 100;
-        InputFeed::SetKey(Key::Left, turn < -1.5f);
-        InputFeed::SetKey(Key::Right, turn > 1.5f);
-        InputFeed::SetKey(Key::Down, tooFast);
-        InputFeed::SetKey(Key::Up, !tooFast);
-        for (int frame = 0; frame < 6; ++frame) race->Step();
-    }
+    RideByKeys(*race);
     const TrialRace::Record& record = race->records()[0];
     EXPECT_TRUE(record.finished);
     EXPECT_LT(record.totalTime, 100);

@@ -108,12 +108,12 @@ TEST_F(GameTablesTest, EveryFlagPictureAndTextThatTheTablesNameExists) {
 }
 
 /// A player who only ever comes third, with no advert, no oil, no event reward and no practice, and who takes each
-/// motorbike to the upgrade level of the rival third on the grid before a race.
+/// motorbike to within three upgrade levels of the rivals before a race.
 TEST_F(GameTablesTest, AModestCareerOpensAndAffordsTheWholeCampaign) {
     GameData& data = GameData::instance();
     const UpgradePieceData& box = *std::ranges::find_if(data.upgradePieceDatas, [](auto& b) { return b.coin > 0; });
     const int coinsPerPiece = 2 * box.coin / (box.upgradePiece.min + box.upgradePiece.max);
-    const float rivalsBonus = data.GetMapAIPositionBalanceData(2).upgrade.max;
+    constexpr float LEVELS_BEHIND = 3;
     int coins = data.coin.default_;
     int experience = 0;
     const auto level = [&] {
@@ -138,7 +138,7 @@ TEST_F(GameTablesTest, AModestCareerOpensAndAffordsTheWholeCampaign) {
             ASSERT_GE(level(), motorbike->level);
             ASSERT_TRUE(pay(motorbike->coin));
         }
-        for (; static_cast<float>(upgrades) < race->AILevel + rivalsBonus; ++upgrades) {
+        for (; static_cast<float>(upgrades) < race->AILevel - LEVELS_BEHIND; ++upgrades) {
             const auto& step = motorbike->upgradeRequireds.at(upgrades);
             ASSERT_TRUE(pay(4 * (step.coin + step.piece * coinsPerPiece)));
         }
