@@ -23,7 +23,7 @@ public:
         float step = 1 / 60.f;  ///< Seconds in a frame, of the engine and of the game clock alike.
         bool computerRidesPlayer = true;
         std::optional<float> rivalsLevel;  ///< Makes it a campaign race. Otherwise they match the player.
-        int upgradeLevel = 0;  ///< Of all four kinds, on the player's motorbike.
+        int upgradeLevel = 0;              ///< Of all four kinds, on the player's motorbike.
     };
 
     struct Record {

@@ -1,6 +1,7 @@
 #include "play/Hand.h"
 
 #include "engine/host/Screen.h"
+#include "engine/scene/Engine.h"
 #include "play/Script.h"
 
 namespace vantrel::Hand {
@@ -19,6 +20,12 @@ void Tap(const Vector2& point) {
     Drag(point, point, 0);
 }
 
+void TapWithTwoFingers(const Vector2& first, const Vector2& second) {
+    InputFeed::PressTouch(FINGER + 1, ToTouch(second));
+    InputFeed::ReleaseTouch(FINGER + 1);
+    Tap(first);
+}
+
 void Drag(const Vector2& from, const Vector2& to, double seconds) {
     InputFeed::PressTouch(FINGER, ToTouch(from));
     Script::RunFrames(1);
@@ -35,6 +42,12 @@ void Drag(const Vector2& from, const Vector2& to, double seconds) {
 void TurnWheel(const Vector2& point, float notches) {
     InputFeed::MovePointer(ToTouch(point));
     InputFeed::TurnWheel(notches);
+    Script::RunFrames(1);
+}
+
+void SetInBackground(bool inBackground) {
+    if (inBackground) InputFeed::ReleaseAll();
+    Engine::SetPaused(Engine::PauseReason::Background, inBackground);
     Script::RunFrames(1);
 }
 

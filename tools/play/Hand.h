@@ -6,8 +6,11 @@
 namespace vantrel::Hand {
 
 void Tap(const Vector2& point);
+void TapWithTwoFingers(const Vector2& first, const Vector2& second);
 void Drag(const Vector2& from, const Vector2& to, double seconds);
 void TurnWheel(const Vector2& point, float notches);
 void Press(Key key);
+/// Leaves the window, or comes back to it.
+void SetInBackground(bool inBackground);
 
 }  // namespace vantrel::Hand

@@ -42,7 +42,7 @@ struct Line {
     std::string place;
 };
 
-/// The script's lines, with those of each `include FILE` in its place.
+/// The script's lines, with those of each `include FILE [TIMES]` in its place.
 void ReadLines(const fs::path& file, std::vector<Line>& lines, int depth = 0) {
     constexpr int DEEPEST_INCLUDE = 8;
     std::ifstream input(file);
@@ -53,7 +53,10 @@ void ReadLines(const fs::path& file, std::vector<Line>& lines, int depth = 0) {
         if (text.starts_with("include ")) {
             Words words(text);
             words.Take();
-            ReadLines(file.parent_path() / words.Take(), lines, depth + 1);
+            const fs::path included = file.parent_path() / words.Take();
+            for (int times = words.empty() ? 1 : static_cast<int>(words.TakeNumber()); times > 0; --times) {
+                ReadLines(included, lines, depth + 1);
+            }
         } else {
             lines.push_back({text, fmt::format("{}:{}", file.string(), number)});
         }
@@ -98,6 +101,7 @@ private:
 
         AddScreenCommands(_script);
         AddPlayerCommands(_script);
+        AddEnduranceCommands(_script);
         AddServiceCommands(_script);
         _script.Add("restart", [this](Words& words) { Restart(words); });
 

@@ -8,7 +8,6 @@
 #include "desktop/services/PlatformView.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/host/Host.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/WidgetInspector.h"
@@ -154,12 +153,6 @@ void UseKey(Words& words) {
     InputFeed::SetKey(*key, isDown);
 }
 
-void SetInBackground(bool inBackground) {
-    if (inBackground) InputFeed::ReleaseAll();
-    Engine::SetPaused(Engine::PauseReason::Background, inBackground);
-    Script::RunFrames(1);
-}
-
 void OpenDeveloperView(Words& words) {
     if (!DeveloperViews::Open(words.Take()))
         throw ScriptError(fmt::format("expected one of {}", DeveloperViews::names()));
@@ -187,8 +180,8 @@ void AddScreenCommands(Script& script) {
         Hand::TurnWheel(point, static_cast<float>(words.TakeNumber()));
     });
     script.Add("tilt", [](Words& words) { InputFeed::SetAcceleration({words.TakeNumber(), -1, 0}); });
-    script.Add("pause", [](Words&) { SetInBackground(true); });
-    script.Add("resume", [](Words&) { SetInBackground(false); });
+    script.Add("pause", [](Words&) { Hand::SetInBackground(true); });
+    script.Add("resume", [](Words&) { Hand::SetInBackground(false); });
 
     script.AddCondition("scene", [](Words& words) {
         return [name = words.Take()] {
