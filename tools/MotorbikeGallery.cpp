@@ -131,6 +131,25 @@ void WriteClips(Stage& stage, const MotorbikeData& record, const fs::path& file)
     sheet.Save(file);
 }
 
+/// The room all round, behind a motorbike on show.
+void WriteShowroom(const std::string& name, const MotorbikeData& record, const fs::path& folder) {
+    constexpr int VIEWS = 8;
+    Sheet sheet({800, 450}, 2);
+    GameObject& room = Instantiate(*Resources::LoadTemplate("Prefab/Showroom/" + name));
+    const TestRide ride(record, 1);
+    room.transform().Find("Stand")->setPosition(ride.motorbike->modelOriginal->root->position() - Vector3(0, 0, 0.1f));
+    auto& camera = GameObject::Create("Camera", &room.transform()).AddComponent<Camera>();
+    camera.setEnabled(false);
+    camera.fieldOfView = 30;
+    for (int view = 0; view < VIEWS; ++view) {
+        camera.transform().setEulerAngles({5, 20 + 360.0f * view / VIEWS, 0});
+        camera.transform().setPosition(Vector3(0, 0.8f, 0) - camera.transform().forward() * 5.0f);
+        sheet.Add(Graphics::DrawCamera(camera, sheet.cell().x, sheet.cell().y));
+    }
+    sheet.Save(folder / ("Showroom - " + name + ".png"));
+    DestroyImmediate(&room);
+}
+
 template <class... Records>
 void WriteItems(const fs::path& file, const Records&... records) {
     Sheet sheet({384, 256}, 6);
@@ -155,6 +174,11 @@ void WriteMotorbikeGallery(const fs::path& folder, const std::string& filter) {
     GameData& data = GameData::instance();
     data.BuildPlatformHelmetDatas();
     fs::create_directories(folder);
+
+    for (const std::string name : {"Lobby", "Garage", "Shop"}) {
+        if (wanted("Showroom - " + name))
+            WriteShowroom(name, data.motorbikeDatas[data.motorbikeDatas.size() / 2], folder);
+    }
 
     Stage stage;
     std::vector<std::string> models;

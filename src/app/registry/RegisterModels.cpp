@@ -9,6 +9,7 @@
 #include "content/rider/Suit.h"
 #include "content/shapes/MeshDetail.h"
 #include "content/shapes/Prop.h"
+#include "content/showroom/ShowroomBuilder.h"
 #include "engine/assets/Registry.h"
 #include "race/motion/BipDatas.h"
 
@@ -17,9 +18,11 @@ namespace vantrel {
 void RegisterModels(Registry& registry) {
     registry.Add<MeshDetail, RiderFit, RiderSeat>();
 
+    registry.AddBuilder("Fixture", ShowroomBuilder::BuildFixture);
     registry.AddBuilder("Motorbike", MotorbikeBuilder::Build);
     registry.AddBuilder("Prop", BuildProp);
     registry.AddBuilder("Rider", BuildRider);
+    registry.AddBuilder("Showroom", ShowroomBuilder::BuildRoom);
     registry.AddBuilder("Suit", BuildSuit);
     registry.AddBuilder("Tire", BuildTire);
 
