@@ -3,7 +3,6 @@
 // behind a menu.
 #pragma once
 
-#include "engine/physics/Physics.h"
 #include "screens/lobby/showroom/AutoTouchRotationZoom.h"
 
 namespace vantrel {
