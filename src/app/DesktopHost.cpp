@@ -55,6 +55,7 @@ void InstallDesktopHost(const fs::path& dataFolder) {
     fs::create_directories(dataFolder);
     const fs::path folder = fs::canonical(dataFolder);
     Application::setPersistentDataPath(folder);
+    Application::setPicturesPath(folder / "Pictures");
 
     Host::Install<AndroidBridge>(std::make_shared<DesktopAndroid>(folder));
     Host::Install<AdvertSdk>(std::make_shared<LocalAdverts>());

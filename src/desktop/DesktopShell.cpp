@@ -10,6 +10,11 @@
 
 namespace vantrel {
 
+std::filesystem::path DesktopShell::PicturesFolder() {
+    const char* chosen = g_get_user_special_dir(G_USER_DIRECTORY_PICTURES);
+    return chosen ? std::filesystem::path(chosen) : std::filesystem::path(g_get_home_dir()) / "Pictures";
+}
+
 bool DesktopShell::Show(const std::string& address) {
     return SDL_OpenURL(address.c_str()) == 0;
 }

@@ -10,6 +10,9 @@ class DesktopShell {
 public:
     virtual ~DesktopShell() = default;
 
+    /// Where the user keeps pictures.
+    static std::filesystem::path PicturesFolder();
+
     /// Hands an address to the program that the user has chosen for its kind. No command interpreter is involved.
     virtual bool Show(const std::string& address);
     virtual bool SetClipboard(const std::string& text);

@@ -1,6 +1,7 @@
 #include "data/player/NotifyRewards.h"
 
 #include <algorithm>
+#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "foundation/storage/InvariantText.h"
@@ -23,6 +24,12 @@ void NotifyRewards::Set(std::string_view kind, int amount) {
     } else {
         _rewards.push_back({std::string(kind), amount});
     }
+}
+
+void NotifyRewards::Add(std::string_view kind, int amount) {
+    const auto waiting = std::ranges::find(_rewards, kind, &Reward::kind);
+    const int waitingAmount = waiting == _rewards.end() ? 0 : waiting->amount;
+    Set(kind, std::clamp(waitingAmount, 0, INT_MAX - amount) + amount);
 }
 
 void NotifyRewards::Merge(std::string_view json) {

@@ -17,6 +17,8 @@ public:
 
     /// Replaces a waiting reward of the same kind.
     void Set(std::string_view kind, int amount);
+    /// Adds to a waiting reward of the same kind.
+    void Add(std::string_view kind, int amount);
     /// Sets the members of a JSON object. Any other text changes nothing.
     void Merge(std::string_view json);
     std::string ToJson() const;

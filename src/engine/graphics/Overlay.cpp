@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <map>
+#include <tuple>
 
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Material.h"
@@ -24,9 +25,10 @@ struct Element {
     int fontSize;
     Color textColor;
     std::optional<Color> buttonColor;
+    int wrapWidth = 0;  ///< Pixels; 0 does not wrap.
 };
 
-using TextKey = std::pair<std::string, int>;
+using TextKey = std::tuple<std::string, int, int>;
 
 struct State {
     Style style;
@@ -62,11 +64,16 @@ PangoLayout* LayOut(const std::string& text, int fontSize) {
     return layout;
 }
 
-std::shared_ptr<Material> Rasterise(const std::string& text, int fontSize) {
-    PangoLayout* layout = LayOut(text, fontSize);
+std::shared_ptr<Material> Rasterise(const Element& element) {
+    PangoLayout* layout = LayOut(element.text, element.fontSize);
+    if (element.wrapWidth > 0) {
+        pango_layout_set_width(layout, element.wrapWidth * PANGO_SCALE);
+        pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
+    }
     int width = 0;
     int height = 0;
     pango_layout_get_pixel_size(layout, &width, &height);
+    width = std::max(width, element.wrapWidth);
 
     Image image(std::clamp(width, 1, Screen::width()), std::clamp(height, 1, Screen::height()));
     image.premultiplied = true;
@@ -94,9 +101,10 @@ void AddRectangle(ViewPlan& view, const Rect& rect, const Color& color, const Ma
     view.transparent.push_back({.mesh = &mesh, .material = &material, .clip = ClipRect{clip}});
 }
 
-/// A button's text is centred; a label's starts at its top left corner.
+/// A button's text is centred; a label's starts at its top left corner, unless it is a subtitle.
 Rect TextRect(const Element& element, const Texture& text) {
     const Vector2 size(text.width(), text.height());
+    if (element.wrapWidth > 0) return {element.rect.x, element.rect.y, size.x, size.y};
     const Vector2 corner = element.buttonColor ? element.rect.center() - size / 2.0f
                                                : Vector2(element.rect.x, element.rect.max().y - size.y);
     return {std::round(corner.x), std::round(corner.y), size.x, size.y};
@@ -109,7 +117,8 @@ Style& style() {
 }
 
 void Label(const Rect& rect, const std::string& text) {
-    state().elements.push_back({FromTopLeft(rect), text, style().labelFontSize, style().contentColor});
+    const int wrapWidth = style().labelIsSubtitle ? static_cast<int>(rect.width) : 0;
+    state().elements.push_back({FromTopLeft(rect), text, style().labelFontSize, style().contentColor, {}, wrapWidth});
 }
 
 bool Button(const Rect& rect, const std::string& text) {
@@ -148,9 +157,9 @@ std::optional<ViewPlan> PlanView() {
     state().meshes.resize(state().elements.size() * 2);
     for (const Element& element : state().elements) {
         if (element.buttonColor) AddRectangle(view, element.rect, *element.buttonColor, *state().plain, element.rect);
-        const TextKey key(element.text, element.fontSize);
+        const TextKey key(element.text, element.fontSize, element.wrapWidth);
         std::shared_ptr<Material>& text = state().texts[key];
-        if (!text) text = lastTexts.contains(key) ? lastTexts[key] : Rasterise(element.text, element.fontSize);
+        if (!text) text = lastTexts.contains(key) ? lastTexts[key] : Rasterise(element);
         AddRectangle(view, TextRect(element, *text->mainTexture), element.textColor, *text, element.rect);
     }
     return view;

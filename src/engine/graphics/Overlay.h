@@ -13,6 +13,7 @@ struct Style {
     Color contentColor{1, 1, 1, 1};
     int labelFontSize = 14;  ///< Pixels.
     int buttonFontSize = 14;
+    bool labelIsSubtitle = false;  ///< A label wraps, and stands centred on the bottom of its rectangle.
 };
 
 /// Holds for the calls that follow, until the frame ends.

@@ -16,6 +16,7 @@ constexpr std::array<std::string_view, 40> LANGUAGE_CODES = {
 
 std::string dataFolder;
 SystemLanguage language = SystemLanguage::English;
+std::string picturesFolder = "/storage/emulated/0/DCIM";
 bool quitRequested = false;
 
 SystemLanguage LanguageOf(std::string_view locale) {
@@ -39,6 +40,14 @@ const std::string& persistentDataPath() {
 
 void setPersistentDataPath(std::string folder) {
     dataFolder = std::move(folder);
+}
+
+const std::string& picturesPath() {
+    return picturesFolder;
+}
+
+void setPicturesPath(std::string folder) {
+    picturesFolder = std::move(folder);
 }
 
 SystemLanguage systemLanguage() {

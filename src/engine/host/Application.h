@@ -22,6 +22,9 @@ inline constexpr const char* productName = "Vantrel";
 /// The folder of the save file, without a trailing "/".
 const std::string& persistentDataPath();
 void setPersistentDataPath(std::string folder);
+/// The folder of the pictures that all applications share, without a trailing "/".
+const std::string& picturesPath();
+void setPicturesPath(std::string folder);
 
 SystemLanguage systemLanguage();
 /// Takes a locale name such as "ko_KR.UTF-8".

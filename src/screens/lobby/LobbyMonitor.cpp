@@ -29,7 +29,7 @@ void AskForReviewOnce() {
 
 bool MayAnnounceEvent() {
     return UI::IsNullOrClose(UI_Event::instance()) && UI::IsNullOrClose(UI_EventPopup::instance()) &&
-           UI::IsNullOrClose("UI_UpgradePieceSlotMachine");
+           UI::IsNullOrClose("UI_UpgradePieceGameMachine");
 }
 
 }  // namespace

@@ -26,7 +26,6 @@
 #include "screens/lobby/events/UI_Event.h"
 #include "screens/lobby/settings/UI_Setting.h"
 #include "screens/lobby/showroom/LobbyCameraEffect.h"
-#include "screens/race/UI_Race.h"
 #include "services/ads/AdvertHelper.h"
 #include "services/analytics/AnalysisHelper.h"
 #include "services/leaderboards/LeaderboardHelper.h"
@@ -101,7 +100,6 @@ void UI_Lobby::Describe(Fields& fields) {
 
 void UI_Lobby::Created() {
     UI_BasicMonitor::Created();
-    PutPool("UI_Race");
     const auto quit = [this] { OnBack(); };
     UI_Top::Show("", nullptr, quit, this, true);
 }
@@ -239,7 +237,7 @@ void UI_Lobby::UI_Show(bool visible, bool blurEnable) {
 }
 
 void UI_Lobby::UI_OnRaceClick() {
-    UI_Show<UI_Race>(false, true);
+    LoadLevel("Loading", BGM);
 }
 
 void UI_Lobby::UI_OnSettingsClick() {
