@@ -6,6 +6,7 @@
 
 #include "app/Game.h"
 #include "desktop/DataFolderLock.h"
+#include "desktop/DesktopShell.h"
 #include "desktop/sound/OpenAlOutput.h"
 #include "engine/graphics/Texture.h"
 #include "engine/host/Application.h"
@@ -39,6 +40,7 @@ void RunWindowedGame(const WindowedGameOptions& options) {
     GameWindow window(options.window);
     window.SetIcon(SpriteAtlas::GetTexture(ICON_SPRITE, ICON_SIZE)->image());
     InstallDesktopHost(options.dataFolder);
+    Application::setPicturesPath(DesktopShell::PicturesFolder());
     Host::Install<SoundOutput>(OpenAlOutput::OpenDevice());
     Application::SetLocale(MessageLocale());
     Random::Seed(options.seed);

@@ -110,6 +110,7 @@ void GameData::SetHelmetToRider(RiderController* rider, GameObject* helmet) {
     mounted.setLocalPosition({0, 0, 0});
     mounted.setLocalRotation({});
     mounted.setLocalScale({1, 1, 1});
+    helmet->SetLayerOfTree(rider->gameObject().layer());
 }
 
 void GameData::setSelectPurchaseMotorbikeIndex(int index) {

@@ -1,4 +1,5 @@
 // The game service's menu, with the cloud copy of the save file.
+#include "screens/lobby/UI_Lobby.h"
 #include "data/GameData.h"
 #include "data/GameRealtimeManager.h"
 #include "data/GameSetting.h"
@@ -6,7 +7,6 @@
 #include "foundation/storage/PlayerPrefs.h"
 #include "foundation/ui/UI_Popup.h"
 #include "foundation/ui/UI_Wait.h"
-#include "screens/lobby/UI_Lobby.h"
 #include "screens/lobby/showroom/LobbyCameraEffect.h"
 #include "services/gameservices/GameServiceHelper.h"
 
@@ -47,7 +47,7 @@ void RestartFrom(const std::string& saveText, UI_Lobby* lobby) {
 
 bool HoldsAWholeState(const std::string& saveText) {
     const std::optional<SaveText::Contents> contents = SaveText::Read(saveText);
-    return contents && contents->whole && !contents->table.empty();
+    return contents && contents->whole && contents->table.size() > 0;
 }
 
 void LoadCloud(Ref<UI_Lobby> lobby) {

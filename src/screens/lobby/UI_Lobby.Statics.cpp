@@ -1,4 +1,5 @@
 // What the lobby does for the other screens.
+#include "screens/lobby/UI_Lobby.h"
 #include "data/GameData.h"
 #include "data/GameEnvironment.h"
 #include "data/GameRealtimeManager.h"
@@ -10,7 +11,6 @@
 #include "foundation/ui/UI_Popup.h"
 #include "race/motorbike/MotorbikeController.h"
 #include "race/motorbike/MotorbikeModel.h"
-#include "screens/lobby/UI_Lobby.h"
 #include "screens/lobby/shop/UI_Advertise.h"
 
 namespace vantrel {

@@ -31,6 +31,13 @@
 #include "services/leaderboards/LeaderboardHelper.h"
 
 namespace vantrel {
+
+class UI_Race;
+namespace byName {
+struct UI_Race : UI {};
+}  // namespace byName
+using RaceByName = byName::UI_Race;
+
 namespace {
 
 using PointPosition = UI_Message::PointPosition;
@@ -100,6 +107,7 @@ void UI_Lobby::Describe(Fields& fields) {
 
 void UI_Lobby::Created() {
     UI_BasicMonitor::Created();
+    if (Resources::LoadTemplate("Prefab/UI/UI_Race")) PutPool("UI_Race");
     const auto quit = [this] { OnBack(); };
     UI_Top::Show("", nullptr, quit, this, true);
 }
@@ -233,11 +241,11 @@ template <class T>
 void UI_Lobby::UI_Show(bool visible, bool blurEnable) {
     setVisible(visible);
     LobbyCameraEffect::instance()->setBlurEnable(blurEnable);
-    UI::Show<T>();
+    UI::Show<std::conditional_t<std::is_same_v<T, UI_Race>, RaceByName, T>>();
 }
 
 void UI_Lobby::UI_OnRaceClick() {
-    LoadLevel("Loading", BGM);
+    UI_Show<UI_Race>(false, true);
 }
 
 void UI_Lobby::UI_OnSettingsClick() {

@@ -1,11 +1,11 @@
 // The authored fields of the side panel.
+#include "screens/lobby/UI_Lobby_TotalInformation.h"
 #include "engine/assets/Fields.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/ui/UISectionSlider.h"
-#include "screens/lobby/UI_Lobby_TotalInformation.h"
 
 namespace vantrel {
 

@@ -1,4 +1,5 @@
 // The page of the control schemes, with their pictures and sensitivities.
+#include "screens/lobby/settings/UI_Setting.h"
 #include "data/GameSetting.h"
 #include "engine/assets/Fields.h"
 #include "engine/widgets/Label.h"
@@ -6,7 +7,6 @@
 #include "engine/widgets/Sprite.h"
 #include "foundation/tools/SingleTool.h"
 #include "foundation/tools/TransformTool.h"
-#include "screens/lobby/settings/UI_Setting.h"
 
 namespace vantrel {
 namespace {
@@ -80,9 +80,11 @@ void UI_Setting::DescribeControls(Fields& fields) {
     fields.Handler("UI_OnControllerTypeClick", &UI_Setting::UI_OnControllerTypeClick);
     fields.Handler("UI_OnControllerReverseClick", &UI_Setting::UI_OnControllerReverseClick);
     fields.Handler("UI_OnButtonHandleSensitivityValueChange", &UI_Setting::UI_OnButtonHandleSensitivityValueChange);
-    fields.Handler("UI_OnButtonAcceleratorSensitivityValueChange", &UI_Setting::UI_OnButtonAcceleratorSensitivityValueChange);
+    fields.Handler("UI_OnButtonAcceleratorSensitivityValueChange",
+                   &UI_Setting::UI_OnButtonAcceleratorSensitivityValueChange);
     fields.Handler("UI_OnTouchHandleSensitivityValueChange", &UI_Setting::UI_OnTouchHandleSensitivityValueChange);
-    fields.Handler("UI_OnTouchAcceleratorSensitivityValueChange", &UI_Setting::UI_OnTouchAcceleratorSensitivityValueChange);
+    fields.Handler("UI_OnTouchAcceleratorSensitivityValueChange",
+                   &UI_Setting::UI_OnTouchAcceleratorSensitivityValueChange);
     fields.Handler("UI_OnAccelerometerSensitivityValueChange", &UI_Setting::UI_OnAccelerometerSensitivityValueChange);
 }
 
