@@ -107,7 +107,10 @@ void KeyTouches::PressButtons(const InGameButtonController& buttons) {
         const floatMinMax& area = wanted < 0 ? minus : plus;
         const Rect& viewport = buttons.viewport.rect;
         const bool isShort = wanted * now <= 0 || std::abs(now) <= std::abs(wanted);
-        finger.Hold(wanted != 0 && isShort, {viewport.x + viewport.width * (area.min + area.max) / 2, TOUCH_HEIGHT});
+        if (!finger.isDown()) finger = Finger(InputFeed::FreeFingerId());
+        const bool isHeard = finger.id() < InGameButtonController::CHECK_TOUCH_COUNT;
+        finger.Hold(wanted != 0 && isShort && isHeard,
+                    {viewport.x + viewport.width * (area.min + area.max) / 2, TOUCH_HEIGHT});
     };
     const float keys = Held(Key::Right) - Held(Key::Left);  // The buttons ramp by themselves.
     press(_steerButton, keys != 0 ? keys : _steer, buttons.x.value, buttons.leftAreaRatio, buttons.rightAreaRatio);

@@ -56,8 +56,9 @@ private:
     float _pedal = 0;     ///< -1 brake .. +1 throttle.
     float _tilt = 0;
 
-    // The button scheme hears only fingers 0 and 1. The others stay clear of the mouse and of real fingers.
-    Finger _steerButton{0}, _pedalButton{1};
+    // The button scheme hears only fingers 0 and 1, so these two take a free ID for each press, as the mouse does.
+    Finger _steerButton{0}, _pedalButton{0};
+    // The other schemes hear any finger.
     Finger _steerFinger{100}, _pedalFinger{101}, _brakeFinger{102};
 };
 

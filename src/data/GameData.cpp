@@ -145,7 +145,8 @@ void GameData::Load() {
 
     for (intItemData* counter : counters()) counter->Load();
     // The screens look up where the level began, one entry before its own.
-    if (level.value() < 1) level.Initialize();
+    level.setValue(std::clamp(level.value(), 1, static_cast<int>(levelExperienceDatas.size())));
+    level.different = 0;
     LoadRemoveAdvertise();
     LoadMotorbike();
     LoadRider();

@@ -22,9 +22,17 @@ Controller* Build(const Record* record) {
     return controller;
 }
 
+/// Empty when the gears will do.
+std::string GearError(const MotorbikeController& motorbike, const MotorbikeData& record) {
+    if (motorbike.changeGearSpeedRatios.size() >= 2) return {};
+    return "the template '" + record.itemTemplate + "' needs at least two gears";
+}
+
 MotorbikeController* BuildMotorbike(const MotorbikeData* record) {
     auto* motorbike = Build<MotorbikeController>(record);
     if (!motorbike) return nullptr;
+    // The game's start loads no template that it does not need, so each is checked as it is first used.
+    if (const std::string error = GearError(*motorbike, *record); !error.empty()) throw AssetError(error);
     motorbike->speed.top = record->speed;
     motorbike->torque = record->torque;
     motorbike->curveResistance = record->curve;
@@ -164,9 +172,8 @@ std::vector<std::string> TableCheck::TemplateErrors(const GameData& data) {
     RequireComponent<Renderer>(data.tireDatas, errors);
     for (const MotorbikeData& record : data.motorbikeDatas) {
         const auto* motorbike = GameObjectTool::ComponentOf<MotorbikeController>(record.LoadTemplate());
-        if (motorbike && motorbike->changeGearSpeedRatios.size() < 2) {
-            errors.push_back("the template '" + record.itemTemplate + "' needs at least two gears");
-        }
+        const std::string error = motorbike ? GearError(*motorbike, record) : "";
+        if (!error.empty()) errors.push_back(error);
     }
     return errors;
 }

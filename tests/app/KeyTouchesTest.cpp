@@ -62,6 +62,35 @@ TEST_P(KeyTouchesTest, TheStickSteersInProportionUntilTheFocusIsLost) {
     EXPECT_EQ(rider().acceleratorBrake(), restingPedal());
 }
 
+TEST_P(KeyTouchesTest, AClickOnTheHudAndHeldKeysDoNotDisturbEachOther) {
+    const Vector2 pauseButton{1240, 690};
+    const auto clickIs = [&](TouchPhase phase) {
+        return std::ranges::any_of(Input::touches(), [&](const Touch& touch) {
+            return touch.reachesWidgets && touch.phase == phase && touch.position == pauseButton;
+        });
+    };
+    // First the key goes down during the click; then the click comes while the key is held.
+    for (int round = 0; round < 2; ++round) {
+        const int mouse = InputFeed::FreeFingerId();
+        InputFeed::PressTouch(mouse, pauseButton);
+        RunFrames(1);
+        EXPECT_TRUE(clickIs(TouchPhase::Began));
+        InputFeed::SetKey(Key::Left, true);
+        RunSeconds(0.6f);
+        InputFeed::ReleaseTouch(mouse);
+        RunFrames(1);
+        EXPECT_TRUE(clickIs(TouchPhase::Ended));
+        EXPECT_NEAR(rider().handleTarget(), -1, 0.01f);
+    }
+}
+
+TEST_P(KeyTouchesTest, TakingOverFromTheComputerLeavesNoThrottleOpen) {
+    rider().setAcceleratorBrake(0.7f);
+    race->player().InitializeInput(0, *race->player().input);
+    RunFrames(2);
+    EXPECT_EQ(rider().acceleratorBrake(), restingPedal());
+}
+
 TEST_P(KeyTouchesTest, ARiderWhoLooksTenTimesASecondFinishesALap) {
     RideByKeys(*race);
     const TrialRace::Record& record = race->records()[0];

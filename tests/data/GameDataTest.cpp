@@ -124,6 +124,21 @@ TEST_F(GameDataTest, StoredValuesThatTheTablesLackFallBackAndAreNotLost) {
     EXPECT_THAT(PlayerPrefs::GetString("[GameData] eventDatas", ""), testing::StartsWith("0020"));
 }
 
+TEST_F(GameDataTest, ASaveFromLongerTablesInAnotherOrderFitsTheseOnes) {
+    const auto& suits = data.suitDatas;
+    Store("level.value", 5000);
+    Store("purchaseSuits.Count", 2);
+    Store("purchaseSuits.0.ID", suits[5].ID);
+    Store("purchaseSuits.1.ID", suits[0].ID);
+    Relaunch();
+    EXPECT_EQ(data.level.value(), std::ssize(data.levelExperienceDatas));
+    EXPECT_FALSE(data.isDifferent());
+
+    EXPECT_EQ(data.AddPurchaseSuit(suits[3].ID), 1);
+    EXPECT_EQ(data.selectPurchaseSuitIndex(), 2);
+    EXPECT_EQ(data.selectPurchaseSuit()->ID, suits[5].ID);
+}
+
 TEST_F(GameDataTest, ExperienceRaisesSeveralLevelsUpToTheTablesLength) {
     data.levelExperienceDatas = {0, 100, 250, 500};
     data.Load();

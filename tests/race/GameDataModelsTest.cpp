@@ -28,6 +28,13 @@ TEST_F(GameDataModelsTest, TheShippedTablesAndTheirTemplatesHaveNoErrors) {
     EXPECT_THAT(TableCheck::TemplateErrors(data), testing::IsEmpty());
 }
 
+TEST_F(GameDataModelsTest, AMotorbikeWithOneGearIsReportedAndRefused) {
+    const MotorbikeData& record = data.motorbikeDatas.front();
+    record.LoadTemplate()->GetComponent<MotorbikeController>()->changeGearSpeedRatios = {0};
+    EXPECT_EQ(TableCheck::TemplateErrors(data).size(), 1u);
+    EXPECT_THROW(data.CreateMotorbike(record.ID), AssetError);
+}
+
 TEST_F(GameDataModelsTest, AMotorbikeTakesItsRecordItsTireAndTheDevelopersOffsets) {
     const MotorbikeData& record = *data.GetMotorbikeData(13);
     MotorbikeController& motorbike = *data.CreateMotorbike(13, 8);

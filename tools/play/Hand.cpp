@@ -8,8 +8,6 @@ namespace vantrel::Hand {
 
 namespace {
 
-constexpr int FINGER = 0;
-
 Vector2 ToTouch(const Vector2& point) {
     return {point.x, Screen::size().y - point.y};
 }
@@ -21,21 +19,23 @@ void Tap(const Vector2& point) {
 }
 
 void TapWithTwoFingers(const Vector2& first, const Vector2& second) {
-    InputFeed::PressTouch(FINGER + 1, ToTouch(second));
-    InputFeed::ReleaseTouch(FINGER + 1);
+    const int finger = InputFeed::FreeFingerId();
+    InputFeed::PressTouch(finger, ToTouch(second));
+    InputFeed::ReleaseTouch(finger);
     Tap(first);
 }
 
 void Drag(const Vector2& from, const Vector2& to, double seconds) {
-    InputFeed::PressTouch(FINGER, ToTouch(from));
+    const int finger = InputFeed::FreeFingerId();
+    InputFeed::PressTouch(finger, ToTouch(from));
     Script::RunFrames(1);
     const int frames = std::max(static_cast<int>(std::lround(seconds / Script::FRAME_TIME)), 1);
     for (int frame = 1; frame <= frames; ++frame) {
-        InputFeed::MoveTouch(FINGER,
+        InputFeed::MoveTouch(finger,
                              ToTouch(glm::mix(from, to, static_cast<float>(frame) / static_cast<float>(frames))));
         Script::RunFrames(1);
     }
-    InputFeed::ReleaseTouch(FINGER);
+    InputFeed::ReleaseTouch(finger);
     Script::RunFrames(2);
 }
 

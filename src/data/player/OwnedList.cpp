@@ -18,6 +18,12 @@ int OwnedList<Item>::Add(const Item& item) {
         _unknownItems.push_back(item);
         return 0;
     }
+    // A list that was saved with another catalogue has been read in that one's order.
+    if (!std::ranges::is_sorted(_items, {}, &Item::dataIndex)) {
+        const int selectedID = selected() ? selected()->ID : -1;
+        std::ranges::stable_sort(_items, {}, &Item::dataIndex);
+        if (_index >= 0) _index = static_cast<int>(std::ranges::find(_items, selectedID, &Item::ID) - _items.begin());
+    }
     const auto place = std::ranges::upper_bound(_items, item.dataIndex, {}, &Item::dataIndex);
     const auto position = static_cast<int>(place - _items.begin());
     _items.insert(place, item);

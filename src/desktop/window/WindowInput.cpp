@@ -135,8 +135,7 @@ void WindowInput::HandlePad(const SDL_Event& event) {
 
 void WindowInput::Press(const Contact& contact, const Vector2& position) {
     if (_fingerIds.contains(contact)) return;
-    int id = 0;
-    while (std::ranges::any_of(_fingerIds, [&](const auto& entry) { return entry.second == id; })) ++id;
+    const int id = InputFeed::FreeFingerId();
     _fingerIds[contact] = id;
     InputFeed::PressTouch(id, position);
 }

@@ -119,6 +119,13 @@ Vector2 pointerPosition() {
 
 namespace InputFeed {
 
+int FreeFingerId() {
+    int id = 0;
+    const auto isDown = [&id](const Touch& touch) { return touch.fingerId == id && !HasEnded(touch); };
+    while (std::ranges::any_of(state.touches, isDown) || std::ranges::any_of(state.fedTouches, isDown)) ++id;
+    return id;
+}
+
 void PressTouch(int fingerId, const Vector2& position, bool reachesWidgets) {
     state.fedTouches.push_back({fingerId, TouchPhase::Began, position, {0, 0}, reachesWidgets});
 }

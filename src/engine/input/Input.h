@@ -12,8 +12,8 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 struct Touch {
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
-    Vector2 position;       ///< pixels of `Screen`, from the bottom left
-    Vector2 deltaPosition;  ///< since the last frame
+    Vector2 position;            ///< pixels of `Screen`, from the bottom left
+    Vector2 deltaPosition;       ///< since the last frame
     bool reachesWidgets = true;  ///< false for the touches that stand for keys
 };
 
@@ -50,6 +50,8 @@ Vector2 pointerPosition();
 /// A press and a release between two frames are both seen, one frame after the other.
 namespace InputFeed {
 
+/// The lowest finger ID that is not in use, as a phone hands them out. Those who feed touches share the IDs by it.
+int FreeFingerId();
 void PressTouch(int fingerId, const Vector2& position, bool reachesWidgets = true);
 void MoveTouch(int fingerId, const Vector2& position);
 void ReleaseTouch(int fingerId);

@@ -48,6 +48,7 @@ void AudioObject::InitializePlay(AudioController& controller, const AudioControl
 
     StartNextClip();
     _play = true;
+    ++_playCount;
 }
 
 void AudioObject::StartNextClip() {

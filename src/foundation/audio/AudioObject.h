@@ -21,6 +21,8 @@ public:
     float pitch() const { return _userPitch; }
     void setPitch(float pitch);
     bool isPlaying() const { return _play; }
+    /// Grows with every sound that it starts, so that a holder can tell whether it still plays theirs.
+    int playCount() const { return _playCount; }
 
     void InitializePlay(AudioController& controller, const AudioController::Item& item, Transform* parent, float volume,
                         float pitch, bool fadeIn, float fadeInTime);
@@ -38,6 +40,7 @@ private:
     Ref<AudioController> _controller;
     const AudioController::Item* _item = nullptr;  ///< the controller's
     bool _play = false;
+    int _playCount = 0;
     bool _userLoop = false;  ///< it chains the item's clips itself
     int _clipIndex = -1;
     float _userVolume = 1;

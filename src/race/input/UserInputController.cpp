@@ -38,6 +38,7 @@ void UserInputController::Initialize(int, MotorbikeController&) {
         case Scheme::Touch1:
             touchController.leftAreaReturn = touchController.rightAreaReturn = true;
             touchController.Initialize(std::bind_front(&Self::OnTouchController1Input, this));
+            onInput(InputCode::AcceleratorBrake, 0);  // A computer rider may have left the throttle open.
             break;
         case Scheme::Touch2:
             touchController.leftAreaReturn = !_reversed;

@@ -21,16 +21,20 @@ public:
 
     void Play(Transform& parent, float volume);
     void Stop();
+    /// What it plays; null once that has ended, since the pool may then have given the object to another caller.
+    AudioObject* obj() const;
 
     float volume() const { return _volume; }
     void setVolume(float volume);
     void setPitch(float pitch);
 
     std::string ID;
-    Ref<AudioObject> obj;
 
 private:
-    AudioController::Item* _item = nullptr;
+    Ref<AudioController> _itemOwner;
+    const AudioController::Item* _item = nullptr;
+    Ref<AudioObject> _obj;
+    int _playCount = 0;
     float _volume = 0;
 };
 

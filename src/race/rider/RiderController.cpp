@@ -26,13 +26,13 @@ void RiderController::Destroyed() {
 
 // The player's rider outlives the race scene; his race copy does not.
 void RiderController::EveryFrame() {
-    if (!play || (model && _motorbike && _motorbike->model)) return;
+    if (!play || isRiding()) return;
     play = false;
     StopAllRoutines();
 }
 
 void RiderController::AfterFrame() {
-    if (!play || !model) return;
+    if (!play || !isRiding()) return;
     WriteOffsets();
     if (_animationPlaying) {
         // A clip that has just ended has not posed the bones afresh, and they still hold the last frame's offsets.
@@ -57,6 +57,10 @@ float RiderController::handle() const {
 
 BipController& RiderController::bip() const {
     return model->bip;
+}
+
+bool RiderController::isRiding() const {
+    return model && _motorbike && _motorbike->model;
 }
 
 bool RiderController::isOnScooter() const {

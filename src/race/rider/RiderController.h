@@ -96,6 +96,8 @@ private:
     /// Moves the sag one frame toward a pose, and tells whether it is there.
     bool StepSeatSuspension(const Vector3& position, const Vector3& rotation);
     void ApplySeatSuspension();
+    /// His race copy and his motorbike's both exist.
+    bool isRiding() const;
     bool isOnScooter() const;
 
     Ref<MotorbikeController> _motorbike;
