@@ -214,6 +214,12 @@ void AddScreenCommands(Script& script) {
                                 [&](const LabelView& label) { return label.text == text; });
         };
     });
+    script.AddCondition("object", [](Words& words) {
+        return [name = words.Take()] {
+            const bool isActive = GameObject::Find(name) != nullptr;
+            return Finding{isActive, isActive ? "that object" : "no such active object"};
+        };
+    });
     script.AddCondition("misfit", [](Words&) { return MisfitFinding; });
 }
 

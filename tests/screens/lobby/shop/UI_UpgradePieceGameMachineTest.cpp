@@ -86,7 +86,8 @@ TEST_F(MachineTest, TheBetIsTakenOnceAndDoublesOneColumn) {
     RunSeconds(WHOLE_SHOW);
 
     EXPECT_EQ(data.oil.value(), oil - Machine::X2_OIL);
-    const auto doubled = std::ranges::find_if(machine.UI_groups, [](const auto& group) { return group.x2->activeSelf(); });
+    const auto doubled =
+        std::ranges::find_if(machine.UI_groups, [](const auto& group) { return group.x2->activeSelf(); });
     ASSERT_NE(doubled, machine.UI_groups.end());
     EXPECT_EQ(Total(), total + 100 + std::stoi(doubled->label->text()) / 2);
 }
