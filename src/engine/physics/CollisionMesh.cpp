@@ -68,7 +68,12 @@ void CollisionMesh::Build(std::uint32_t first, std::uint32_t count) {
 
 std::optional<SurfaceHit> CollisionMesh::Intersect(const Ray& ray, float maxDistance) const {
     const Vector3 reciprocal = SafeReciprocal(ray.direction);
+    // Most rays look straight down for the ground, and for those the box around the ray says all.
+    const bool isVertical = ray.direction.x == 0 && ray.direction.z == 0;
+    const Vector3 end(ray.origin.x, ray.origin.y + ray.direction.y * maxDistance, ray.origin.z);
+    const Bounds column{glm::min(ray.origin, end), glm::max(ray.origin, end)};
     const auto crosses = [&](const Bounds& bounds) {
+        if (isVertical) return bounds.Intersects(column);
         const Vector3 a = (bounds.min - ray.origin) * reciprocal;
         const Vector3 b = (bounds.max - ray.origin) * reciprocal;
         const Vector3 entry = glm::min(a, b);
