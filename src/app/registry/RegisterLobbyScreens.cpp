@@ -10,6 +10,8 @@
 #include "screens/lobby/events/UI_Event.h"
 #include "screens/lobby/events/UI_EventPopup.h"
 #include "screens/lobby/events/UI_Event_UILinker.h"
+#include "screens/lobby/garage/UI_Garage.h"
+#include "screens/lobby/garage/UI_MotorbikeStatus.h"
 #include "screens/lobby/profile/UI_Capture.h"
 #include "screens/lobby/profile/UI_User.h"
 #include "screens/lobby/settings/UI_SelectCountry.h"
@@ -41,6 +43,7 @@ void RegisterLobbyScreens(Registry& registry) {
     registry.Add<Initialize0, Initialize1, UI_Initialize>();
     registry.Add<UI_Lobby, UI_Lobby_TotalInformation, UI_Top, UI_Tutorial, UI_User, UI_Capture>();
     registry.Add<LobbyMonitor, LobbyCameraEffect, AutoTouchRotationZoom>();
+    registry.Add<UI_Garage, UI_MotorbikeStatus>();
     registry.Add<UI_Event, UI_Event_UILinker, UI_EventPopup>();
     registry.Add<UI_Setting, UI_SelectCountry, UI_SelectCountry::UILinker, UI_SelectCountry::FlagUILinker>();
 

@@ -164,7 +164,8 @@ void UI_Lobby::ShowMotorbike() {
 
     const MotorbikeData& record = *data.selectPurchaseMotorbike()->data;
     UI_company->setText(ToUpper(record.companyName));
-    UI_model->setText(fmt::format("{} {} {}", record.year, record.modelName, record.colorName));
+    const std::string year = record.year == 0 ? "" : fmt::format("{} ", record.year);
+    UI_model->setText(fmt::format("{}{} {}", year, record.modelName, record.colorName));
     UI_contents->setText(
         fmt::format("{}\nFront Tire {}\nRear Tire {}", record.engineType, record.frontTireType, record.rearTireType));
     UI_contentsTypewriterEffect->Restart();
