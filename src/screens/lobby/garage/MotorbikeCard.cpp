@@ -17,7 +17,8 @@ void Fill(UI_Shop_MotorbikeUILinker& card, const PurchaseMotorbike& motorbike, f
     card.ShowImage(data.preshotSpriteName, imageHeight);
     card.ShowClass(data.class_);
 
-    const auto show = [values](const MotorbikeRating& rating, Slider& item, Slider& upgrade, Slider& base, Label& value) {
+    const auto show = [values](const MotorbikeRating& rating, Slider& item, Slider& upgrade, Slider& base,
+                               Label& value) {
         rating.ShowBars(item, upgrade, base);
         value.setText(values == Values::Totals ? rating.totalText() : rating.itemText());
     };
