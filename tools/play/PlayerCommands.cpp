@@ -76,12 +76,23 @@ std::function<bool(const std::string&)> TakeComparison(Words& words) {
     return [expected = words.Take()](const std::string& value) { return value == expected; };
 }
 
-void SetCounter(Words& words) {
+intItemData& TakeCounter(Words& words) {
     const std::string key = words.Take();
     const std::vector<intItemData*> counters = GameData::instance().counters();
     const auto counter = std::ranges::find(counters, key, &intItemData::key);
     if (counter == counters.end()) throw ScriptError("there is no counter '" + key + "'");
-    (*counter)->setValue(static_cast<std::int64_t>(words.TakeNumber()));
+    return **counter;
+}
+
+void SetCounter(Words& words) {
+    intItemData& counter = TakeCounter(words);
+    counter.setValue(static_cast<std::int64_t>(words.TakeNumber()));
+}
+
+void SetTries(Words& words) {
+    auto* counter = dynamic_cast<TimeItemData*>(&TakeCounter(words));
+    if (!counter) throw ScriptError("that counter has no daily tries");
+    counter->setDayTry(static_cast<int>(words.TakeNumber()));
 }
 
 void Own(Words& words) {
@@ -105,6 +116,7 @@ void Own(Words& words) {
 
 void AddPlayerCommands(Script& script) {
     script.Add("set", SetCounter);
+    script.Add("tries", SetTries);
     script.Add("own", Own);
     script.Add("unlock", [](Words&) { GameData::instance().UnlockCampaign(); });
     script.Add("mileage",
@@ -115,6 +127,16 @@ void AddPlayerCommands(Script& script) {
         return [key, matches = TakeComparison(words)] {
             const std::optional<std::string> value = SavedValue(key);
             return Finding{value && matches(*value), value ? "'" + *value + "'" : "no such key"};
+        };
+    });
+
+    script.AddCondition("pieces", [](Words& words) {
+        return [matches = TakeComparison(words)] {
+            int total = 0;
+            for (const char* kind : {"Speed", "Torque", "Curve", "Brake"}) {
+                total += std::stoi(SavedValue(fmt::format("upgrade{}Piece.value", kind)).value_or("0"));
+            }
+            return Finding{matches(std::to_string(total)), fmt::format("{} pieces", total)};
         };
     });
 
