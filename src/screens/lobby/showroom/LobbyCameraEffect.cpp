@@ -5,11 +5,23 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/ImageEffects.h"
 #include "engine/graphics/RenderSettings.h"
+#include "engine/widgets/WidgetRoot.h"
 #include "foundation/tools/CTime.h"
 #include "foundation/tools/SingleTool.h"
 #include "foundation/tools/Vector3Tool.h"
 
 namespace vantrel {
+namespace {
+
+/// A screen that is narrower than the layout shows more above and below, so the motorbike keeps its place beside the
+/// panels.
+float FitToScreen(float fieldOfView) {
+    const float growth = 1 + 2 * WidgetRoot::margin().y / WidgetRoot::LAYOUT_SIZE.y;
+    if (growth <= 1) return fieldOfView;
+    return 2 * std::atan(std::tan(fieldOfView / 2 * DEGREES_TO_RADIANS) * growth) * RADIANS_TO_DEGREES;
+}
+
+}  // namespace
 namespace {
 
 /// Metres, by graphics level.
@@ -77,7 +89,7 @@ void LobbyCameraEffect::SetFieldOfView(float value) const {
 }
 
 void LobbyCameraEffect::UpdateNow() {
-    SetFieldOfView(fieldOfView);
+    SetFieldOfView(FitToScreen(fieldOfView));
     autoTouchRotationZoom->basePosition = basePosition;
     autoTouchRotationZoom->baseRotation = baseRotation;
     autoTouchRotationZoom->beginRotationAngle = beginRotationAngle;
@@ -89,7 +101,7 @@ void LobbyCameraEffect::EveryFrame() {
     const float rotationStep = ROTATION_FOLLOW * deltaTime;
     AutoTouchRotationZoom& rig = *autoTouchRotationZoom;
 
-    SetFieldOfView(SingleTool::Lerp(backgroundCamera->fieldOfView, fieldOfView, FOV_FOLLOW * deltaTime));
+    SetFieldOfView(SingleTool::Lerp(backgroundCamera->fieldOfView, FitToScreen(fieldOfView), FOV_FOLLOW * deltaTime));
     rig.basePosition = Vector3Tool::Lerp(rig.basePosition, basePosition, positionStep);
     rig.baseRotation = Vector3Tool::Lerp(rig.baseRotation, baseRotation, rotationStep);
     rig.beginRotationAngle = SingleTool::Lerp(rig.beginRotationAngle, beginRotationAngle, rotationStep);
