@@ -26,18 +26,12 @@
 #include "screens/lobby/events/UI_Event.h"
 #include "screens/lobby/settings/UI_Setting.h"
 #include "screens/lobby/showroom/LobbyCameraEffect.h"
+#include "screens/race/selection/UI_Race.h"
 #include "services/ads/AdvertHelper.h"
 #include "services/analytics/AnalysisHelper.h"
 #include "services/leaderboards/LeaderboardHelper.h"
 
 namespace vantrel {
-
-class UI_Race;
-namespace byName {
-struct UI_Race : UI {};
-}  // namespace byName
-using RaceByName = byName::UI_Race;
-
 namespace {
 
 using PointPosition = UI_Message::PointPosition;
@@ -107,7 +101,7 @@ void UI_Lobby::Describe(Fields& fields) {
 
 void UI_Lobby::Created() {
     UI_BasicMonitor::Created();
-    if (Resources::LoadTemplate("Prefab/UI/UI_Race")) PutPool("UI_Race");
+    PutPool("UI_Race");
     const auto quit = [this] { OnBack(); };
     UI_Top::Show("", nullptr, quit, this, true);
 }
@@ -242,7 +236,7 @@ template <class T>
 void UI_Lobby::UI_Show(bool visible, bool blurEnable) {
     setVisible(visible);
     LobbyCameraEffect::instance()->setBlurEnable(blurEnable);
-    UI::Show<std::conditional_t<std::is_same_v<T, UI_Race>, RaceByName, T>>();
+    UI::Show<T>();
 }
 
 void UI_Lobby::UI_OnRaceClick() {

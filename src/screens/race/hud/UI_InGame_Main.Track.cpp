@@ -58,7 +58,8 @@ void UI_InGame_Main::SetUpMiniMap() {
 void UI_InGame_Main::SetUpRivals() {
     const InGameManager& race = *InGameManager::instance();
     for (int i = 0; i < race.AILinkCount(); ++i) {
-        const GameObject& point = Instantiate(*UI_Default_AIMiniMapPoint, UI_Default_AIMiniMapPoint->transform().parent());
+        const GameObject& point =
+            Instantiate(*UI_Default_AIMiniMapPoint, UI_Default_AIMiniMapPoint->transform().parent());
         UI_Default_AIMiniMapPoints.emplace_back(point.transform());
         UI_Default_AIBacksidePoints.emplace_back(*UI_Default_AIBacksidePoint).setActive(false);
     }

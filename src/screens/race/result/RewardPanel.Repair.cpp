@@ -83,7 +83,8 @@ void RewardPanel::ShowRepairMessages(const Bubbles& bubbles) {
     LobbyMonitor& monitor = *LobbyMonitor::instance();
     if (monitor.isRepairMessagesClose()) {
         for (std::size_t i = 0; i < bubbles.size(); ++i) {
-            _repairMessages[i] = monitor.ShowRepairMessage(root, UI_Message::PointPosition::Bottom, bubbles[i].pointRatio);
+            _repairMessages[i] =
+                monitor.ShowRepairMessage(root, UI_Message::PointPosition::Bottom, bubbles[i].pointRatio);
             _repairMessages[i]->transform().setLocalPosition(bubbles[i].position);
         }
     }

@@ -63,7 +63,7 @@ void RewardPanel::Describe(Fields& fields) {
 }
 
 std::array<RewardPanel::Counter*, 8> RewardPanel::counters() {
-    return {&experience, &coin, &oil, &helmet, &upgradeSpeedPiece, &upgradeTorquePiece, &upgradeCurvePiece,
+    return {&experience,       &coin, &oil, &helmet, &upgradeSpeedPiece, &upgradeTorquePiece, &upgradeCurvePiece,
             &upgradeBrakePiece};
 }
 

@@ -167,7 +167,8 @@ void UI_InGame_Result::ShowPractice() {
     Reveal(*UI_reward.coin.root);
     UI_reward.upgradePieceRoot->SetActive(true);
 
-    const auto columns = RaceTexts::PracticeRecord(*practiceLapTimeData, _practice.totalTimeRank, _practice.bestTimeRank);
+    const auto columns =
+        RaceTexts::PracticeRecord(*practiceLapTimeData, _practice.totalTimeRank, _practice.bestTimeRank);
     UI_record.practiceTotalLapTime->setText(columns.totalLapTimes);
     UI_record.practiceBestLapTime->setText(columns.bestLapTimes);
     UI_record.practiceRoot->SetActive(true);

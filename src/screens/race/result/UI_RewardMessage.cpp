@@ -50,7 +50,8 @@ void UI_RewardMessage::GetExperienceInformation(int experience, int& level, floa
 
 float UI_RewardMessage::GetEngineOilConditionRatio(int mileageOffset) {
     const PurchaseMotorbike& motorbike = *GameData::instance().selectPurchaseMotorbike();
-    return ConditionRatio(std::int64_t{mileageOffset} + motorbike.mileageAfterEngineOilChange, *motorbike.engineOilData);
+    return ConditionRatio(std::int64_t{mileageOffset} + motorbike.mileageAfterEngineOilChange,
+                          *motorbike.engineOilData);
 }
 
 float UI_RewardMessage::GetTireConditionRatio(int mileageOffset) {

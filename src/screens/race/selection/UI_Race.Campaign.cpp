@@ -98,8 +98,8 @@ void UI_Race::UI_OnCampaignStartClick(GameObject& cell) {
     playing.nextRaceDatas = NextRaces(*campaignGroupData, tier, index);
     playing.retentionName = fmt::format("campaign_{}_{}_{}", class_, RETENTION_NAMES[tier], index + 1);
     StartRace(
-        RaceType::Campaign, race, [class_] { AnalysisHelper::instance().LogRetention("use_helmet_campaign_" + class_); },
-        false);
+        RaceType::Campaign, race,
+        [class_] { AnalysisHelper::instance().LogRetention("use_helmet_campaign_" + class_); }, false);
 }
 
 }  // namespace vantrel

@@ -142,7 +142,8 @@ void UI_Race::UI_OnWorldRecordStartClick(GameObject& cell) {
     board.keepUserData = board.userData;
     GamePlaying::instance().retentionName.clear();
     StartRace(
-        RaceType::WorldRecord, race, [] { AnalysisHelper::instance().LogRetention("use_helmet_worldrecord"); }, isGuest);
+        RaceType::WorldRecord, race, [] { AnalysisHelper::instance().LogRetention("use_helmet_worldrecord"); },
+        isGuest);
 }
 
 }  // namespace vantrel

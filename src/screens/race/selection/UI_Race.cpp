@@ -44,7 +44,8 @@ void AnnounceOpenedClass() {
     const std::string& class_ = LobbyMonitor::instance()->classCampaignEnabled;
     if (class_.empty()) return;
     UI_Popup::ShowOK(
-        UI_Popup::DEFAULT_TITLE, stringTool::Format(Localization::Get("{0} Class campaign has been enabled."), {class_}),
+        UI_Popup::DEFAULT_TITLE,
+        stringTool::Format(Localization::Get("{0} Class campaign has been enabled."), {class_}),
         [] { LobbyMonitor::instance()->classCampaignEnabled.clear(); }, true, UI_Popup::DEFAULT_AUTO_CLOSE_TIME);
 }
 
@@ -77,7 +78,8 @@ void UI_Race::Describe(Fields& fields) {
     fields.Handler("UI_OnPracticeStartClick", &UI_Race::UI_OnPracticeStartClick);
     fields.Handler("UI_OnWorldRecordStartClick", &UI_Race::UI_OnWorldRecordStartClick);
     fields.Handler("UI_OnWorldRecordUpdateClick", &UI_Race::UI_OnWorldRecordUpdateClick);
-    fields.Handler("UI_OnWorldRecordGameServiceLeaderboardClick", &UI_Race::UI_OnWorldRecordGameServiceLeaderboardClick);
+    fields.Handler("UI_OnWorldRecordGameServiceLeaderboardClick",
+                   &UI_Race::UI_OnWorldRecordGameServiceLeaderboardClick);
 }
 
 void UI_Race::Created() {
