@@ -18,6 +18,7 @@ constexpr float REST_DISTANCE = 0.25f;
 constexpr float MAX_OVERSHOOT = 120;
 constexpr float WHEEL_DISTANCE = 110;  // units a notch
 constexpr float SCROLL_BAR_GAP = 10;
+constexpr float SHORTEST_HANDLE = 0.1f;  // a share of the track that a finger can still hold
 
 float Decay(float rate, float deltaTime) {
     return std::exp(-rate * deltaTime);
@@ -76,7 +77,8 @@ ScrollView::Content ScrollView::MeasureContent() const {
     return {bounds.max.y + softEdge, bounds.min.y - softEdge};
 }
 
-ScrollView::Room ScrollView::RoomIn(const Content& content) const {
+ScrollView::Room ScrollView::MeasureRoom() const {
+    const Content content = MeasureContent();
     const Rect window = localRect();
     const float least = window.max().y - content.top;
     return {least, std::max(least, window.y - content.bottom)};
@@ -94,7 +96,7 @@ void ScrollView::Stop() {
 }
 
 void ScrollView::ScrollTo(float share) {
-    const Room room = RoomIn(MeasureContent());
+    const Room room = MeasureRoom();
     MoveBy(glm::mix(room.least, room.most, Clamp01(share)));
     Stop();
     UpdateScrollbars();
@@ -102,10 +104,11 @@ void ScrollView::ScrollTo(float share) {
 
 void ScrollView::UpdateScrollbars() {
     if (!_verticalScrollBar) return;
-    const Room room = RoomIn(MeasureContent());
+    const Room room = MeasureRoom();
     const float travel = room.most - room.least;
+    const float shown = travel > 0 ? panel().clipSize.y / (panel().clipSize.y + travel) : 1;
     _isUpdatingBar = true;
-    _verticalScrollBar->setBarSize(travel > 0 ? panel().clipSize.y / (panel().clipSize.y + travel) : 1);
+    _verticalScrollBar->setBarSize(std::max(shown, SHORTEST_HANDLE));
     _verticalScrollBar->setValue(travel > 0 ? -room.least / travel : 0);
     _isUpdatingBar = false;
 }
@@ -146,26 +149,20 @@ void ScrollView::EveryFrame() {
     UpdateScrollbars();
 }
 
-/// Past an end the content follows less and less. At an edge that continues it waits for what is to come.
+/// Past an end the content follows less and less.
 void ScrollView::FollowFinger(float deltaTime) {
-    const Content content = MeasureContent();
-    const Room room = RoomIn(content);
+    const Room room = MeasureRoom();
     const float wanted = std::exchange(_dragged, 0);
     float distance = std::clamp(wanted, std::min(room.least, 0.0f), std::max(room.most, 0.0f));
-    if (wanted > 0 ? content.continuesBelow : content.continuesAbove) {
-        _dragged = wanted - distance;
-    } else {
-        const float overshoot = std::abs(std::clamp(0.0f, room.least, room.most));
-        const float slack = MAX_OVERSHOOT - std::min(overshoot, MAX_OVERSHOOT);
-        distance += std::clamp((wanted - distance) * slack / (2 * MAX_OVERSHOOT), -slack, slack);
-    }
+    const float overshoot = std::abs(std::clamp(0.0f, room.least, room.most));
+    const float slack = MAX_OVERSHOOT - std::min(overshoot, MAX_OVERSHOOT);
+    distance += std::clamp((wanted - distance) * slack / (2 * MAX_OVERSHOOT), -slack, slack);
     MoveBy(distance);
     _velocity = glm::mix(distance / deltaTime, _velocity, Decay(VELOCITY_SMOOTHING, deltaTime));
 }
 
 void ScrollView::Coast(float deltaTime) {
-    const Content content = MeasureContent();
-    const Room room = RoomIn(content);
+    const Room room = MeasureRoom();
     const float wayBack = std::clamp(0.0f, room.least, room.most);
     if (std::abs(wayBack) > REST_DISTANCE) {
         _velocity = 0;
@@ -176,7 +173,7 @@ void ScrollView::Coast(float deltaTime) {
     const float wanted = (_velocity - slowed) / FRICTION;
     const float distance = std::clamp(wanted, room.least, room.most);
     MoveBy(distance);
-    const bool metAnEnd = distance != wanted && !(wanted > 0 ? content.continuesBelow : content.continuesAbove);
+    const bool metAnEnd = distance != wanted;
     _velocity = slowed;
     if (metAnEnd || std::abs(_velocity) < REST_SPEED) Stop();
 }

@@ -18,8 +18,6 @@ public:
     struct Content {
         float top = 0;
         float bottom = 0;
-        bool continuesAbove = false;  ///< More is about to be put there, so this edge is no end.
-        bool continuesBelow = false;
     };
 
     void Describe(Fields& fields) override;
@@ -62,7 +60,7 @@ private:
     void EveryFrame() override;
 
     Content MeasureContent() const;
-    Room RoomIn(const Content& content) const;
+    Room MeasureRoom() const;
     float HeightInWindow(const Ray& ray) const;
     void FollowFinger(float deltaTime);
     void Coast(float deltaTime);

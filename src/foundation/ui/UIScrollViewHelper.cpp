@@ -9,9 +9,9 @@ namespace vantrel {
 namespace {
 
 constexpr int SPARE_ROWS = 2;
-// A row is recycled this many rows above the first place, or this many below the visible ones.
-constexpr float ROWS_ABOVE = 2.5f;
-constexpr float ROWS_BELOW = 0.5f;
+// With this many rows above the window, the top row goes to the bottom; with this few, the bottom row to the top.
+constexpr float MOST_ROWS_ABOVE = 2.5f;
+constexpr float FEWEST_ROWS_ABOVE = 0.5f;
 
 }  // namespace
 
@@ -24,16 +24,17 @@ void UIScrollViewHelper::Describe(Fields& fields) {
 
 void UIScrollViewHelper::Initialize(int count, OnSetItem onSetItem, int viewItemIndex) {
     if (_itemBuffers.empty()) CreateRows();
-    ResetRows();
+    uiPanel->transform().setLocalPosition(_uiPanelPosition);
+    uiPanel->clipOffset = _uiPanelClipOffset;
     _itemCount = count;
     _onSetItem = std::move(onSetItem);
-    viewItemIndex = std::max(viewItemIndex, 0);
-    ShowFirstItems(viewItemIndex);
+    ShowItemsFrom(viewItemIndex);
 
-    const bool scrolls = itemHeight * static_cast<float>(count) > _uiPanelViewSize.y;
+    const float travel = itemHeight * static_cast<float>(count) - _uiPanelViewSize.y;
+    const bool scrolls = travel > 0;
     uiScrollView->canDrag = scrolls;
     if (ScrollBar* bar = uiScrollView->verticalScrollBar()) bar->gameObject().SetActive(scrolls);
-    uiScrollView->ScrollTo(scrolls ? BarValueFor(viewItemIndex) : 0);
+    uiScrollView->ScrollTo(scrolls ? itemHeight * static_cast<float>(viewItemIndex) / travel : 0);
 }
 
 void UIScrollViewHelper::CreateRows() {
@@ -51,77 +52,61 @@ void UIScrollViewHelper::CreateRows() {
         _itemBuffers.push_back({row.transform(), row.GetComponent<UIScrollViewHelperUILinker>()});
     }
     Destroy(itemBase.get());
-    MeasureRowsForScrollView();
-}
 
-/// The rows begin at the top of the window as it was authored, whatever gaps they leave between their widgets.
-void UIScrollViewHelper::MeasureRowsForScrollView() {
-    const float windowTop = uiPanel->clipRect().max().y;
-    uiScrollView->measureContent = [this, windowTop] {
-        const float top = windowTop + _itemBuffers.front().t->localPosition().y - _itemBasePosition.y;
-        return ScrollView::Content{.top = top,
-                                   .bottom = top - itemHeight * static_cast<float>(std::min(rowCount(), _itemCount)),
-                                   .continuesAbove = _itemIndex > 0,
-                                   .continuesBelow = _itemIndex + rowCount() < _itemCount};
+    // The items begin at the top of the window as it was authored, whatever gaps they leave between their widgets.
+    uiScrollView->measureContent = [this, top = uiPanel->clipRect().max().y] {
+        return ScrollView::Content{top, top - itemHeight * static_cast<float>(_itemCount)};
     };
 }
 
-void UIScrollViewHelper::ResetRows() {
-    uiPanel->transform().setLocalPosition(_uiPanelPosition);
-    uiPanel->clipOffset = _uiPanelClipOffset;
-    for (int i = 0; i < rowCount(); ++i) {
-        _itemBuffers[i].t->setLocalPosition(_itemBasePosition - Vector3(0, static_cast<float>(i) * itemHeight, 0));
-    }
+int UIScrollViewHelper::NearestTopItem(int itemIndex) const {
+    return std::max(std::min(itemIndex, _itemCount - rowCount()), 0);
 }
 
-void UIScrollViewHelper::ShowFirstItems(int viewItemIndex) {
-    _itemIndex = std::clamp(_itemCount - rowCount(), 0, viewItemIndex);
+void UIScrollViewHelper::ShowItemsFrom(int itemIndex) {
+    _itemIndex = NearestTopItem(itemIndex);
     for (int i = 0; i < rowCount(); ++i) {
         const ItemBuffer& row = _itemBuffers[i];
-        row.uiLinker->itemIndex = _itemIndex + i;
+        Place(row, _itemIndex + i);
         row.t->gameObject().SetActive(i < _itemCount);
-        if (i < _itemCount) Fill(row, _itemIndex + i);
+        if (i < _itemCount) Fill(row);
     }
-}
-
-float UIScrollViewHelper::BarValueFor(int viewItemIndex) const {
-    const float travel = itemHeight * static_cast<float>(std::min(rowCount(), _itemCount)) - _uiPanelViewSize.y;
-    return itemHeight * static_cast<float>(viewItemIndex - _itemIndex) / travel;
 }
 
 void UIScrollViewHelper::Refresh() {
-    for (int i = 0; i < rowCount() && _itemIndex + i < _itemCount; ++i) Fill(_itemBuffers[i], _itemIndex + i);
+    for (int i = 0; i < rowCount() && _itemIndex + i < _itemCount; ++i) Fill(_itemBuffers[i]);
 }
 
-void UIScrollViewHelper::Fill(const ItemBuffer& row, int itemIndex) const {
+void UIScrollViewHelper::Place(const ItemBuffer& row, int itemIndex) const {
     row.uiLinker->itemIndex = itemIndex;
+    row.t->setLocalPosition(_itemBasePosition - Vector3(0, static_cast<float>(itemIndex) * itemHeight, 0));
+}
+
+void UIScrollViewHelper::Fill(const ItemBuffer& row) const {
     if (_onSetItem) _onSetItem(*row.uiLinker);
 }
 
-float UIScrollViewHelper::Rise(const ItemBuffer& row) const {
-    const float scrolled = _uiPanelClipOffset.y - uiPanel->clipOffset.y;
-    return row.t->localPosition().y - _itemBasePosition.y + scrolled;
+float UIScrollViewHelper::scrolledRows() const {
+    return (_uiPanelClipOffset.y - uiPanel->clipOffset.y) / itemHeight;
 }
 
-void UIScrollViewHelper::EveryFrame() {
+/// After the scroll view has moved, so that no frame is drawn with a gap.
+void UIScrollViewHelper::AfterFrame() {
     if (_itemBuffers.empty() || _itemCount <= rowCount()) return;
-    const float lowest = -(ROWS_BELOW + static_cast<float>(_canVisibleItemCount)) * itemHeight;
-    if (_itemIndex + rowCount() < _itemCount && Rise(_itemBuffers.front()) >= ROWS_ABOVE * itemHeight) {
-        Recycle(true);
-    } else if (_itemIndex > 0 && Rise(_itemBuffers.back()) <= lowest) {
-        Recycle(false);
-    }
+    const int topItem = NearestTopItem(static_cast<int>(scrolledRows()));
+    if (std::abs(topItem - _itemIndex) >= rowCount()) ShowItemsFrom(topItem);
+
+    const auto rowsAbove = [this] { return scrolledRows() - static_cast<float>(_itemIndex); };
+    while (_itemIndex + rowCount() < _itemCount && rowsAbove() >= MOST_ROWS_ABOVE) Recycle(true);
+    while (_itemIndex > 0 && rowsAbove() <= FEWEST_ROWS_ABOVE) Recycle(false);
 }
 
 void UIScrollViewHelper::Recycle(bool topToBottom) {
     const ItemBuffer row = topToBottom ? _itemBuffers.front() : _itemBuffers.back();
-    const Vector3 span(0, static_cast<float>(rowCount()) * itemHeight, 0);
-    row.t->setLocalPosition(row.t->localPosition() + (topToBottom ? -span : span));
-    std::rotate(_itemBuffers.begin(), topToBottom ? _itemBuffers.begin() + 1 : _itemBuffers.end() - 1,
-                _itemBuffers.end());
+    std::ranges::rotate(_itemBuffers, topToBottom ? _itemBuffers.begin() + 1 : _itemBuffers.end() - 1);
     _itemIndex += topToBottom ? 1 : -1;
-    uiScrollView->UpdateScrollbars();
-    Fill(row, topToBottom ? _itemIndex + rowCount() - 1 : _itemIndex);
+    Place(row, topToBottom ? _itemIndex + rowCount() - 1 : _itemIndex);
+    Fill(row);
 }
 
 }  // namespace vantrel

@@ -1,6 +1,5 @@
-// A vertical list that shows any number of items with a handful of rows. While it scrolls, one row a frame moves from
-// one end to the other and is filled again by the screen's callback. The scroll view's content is only those rows, so
-// its bar shows the position among them.
+// A vertical list that shows any number of items with a handful of rows. While it scrolls, rows move from one end to
+// the other and are filled again by the screen's callback. The scroll view and its bar span the whole list.
 #pragma once
 
 #include <functional>
@@ -52,17 +51,17 @@ public:
     float itemHeight = 100;  ///< From one row to the next.
 
 private:
-    void EveryFrame() override;
+    void AfterFrame() override;
 
     void CreateRows();
-    void ResetRows();
-    void ShowFirstItems(int viewItemIndex);
-    float BarValueFor(int viewItemIndex) const;
-    void MeasureRowsForScrollView();
-    /// How far a row lies above the place where the first row started.
-    float Rise(const ItemBuffer& row) const;
+    /// Puts the rows at that item and those after it, as far as the list is long enough.
+    void ShowItemsFrom(int itemIndex);
+    int NearestTopItem(int itemIndex) const;
+    /// How many rows the list has scrolled from its top.
+    float scrolledRows() const;
     void Recycle(bool topToBottom);
-    void Fill(const ItemBuffer& row, int itemIndex) const;
+    void Place(const ItemBuffer& row, int itemIndex) const;
+    void Fill(const ItemBuffer& row) const;
     int rowCount() const { return static_cast<int>(_itemBuffers.size()); }
 
     Vector3 _uiPanelPosition{0, 0, 0};

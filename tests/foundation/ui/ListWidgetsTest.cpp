@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/Input.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollBar.h"
 #include "engine/widgets/ScrollView.h"
@@ -92,6 +93,45 @@ TEST_F(ListWidgetsTest, AFastWheelReachesBothEndsOfALongList) {
     EXPECT_EQ(ItemAt(list, 200), 0);
 }
 
+TEST_F(ListWidgetsTest, TheBarSpansTheWholeListAndLeavesNoGapWhereverItIsPut) {
+    const UIScrollViewHelper& list = MakeList(205, 0);
+    ScrollBar& bar = *list.uiScrollView->verticalScrollBar();
+    InputFeed::MovePointer(ToScreen({0, 0}));
+    InputFeed::TurnWheel(-20);
+    for (int frame = 0; frame < 60; ++frame) {
+        const float before = bar.value();
+        RunFrames(1);
+        ASSERT_GE(bar.value(), before) << "frame " << frame;
+    }
+
+    for (const int top : {100, 104, 97, 200, 0}) {
+        filled.clear();
+        bar.setValue(static_cast<float>(top) / 200);
+        RunFrames(1);
+        EXPECT_EQ(ItemAt(list, 200), top);
+        EXPECT_EQ(ItemAt(list, -200), top + 4);
+        EXPECT_LT(filled.size(), 10u) << "rows were filled for items that were jumped over";
+    }
+}
+
+TEST_F(ListWidgetsTest, TheAuthoringPassTakesASlidersOwnChildrenByName) {
+    auto& slider = *SpawnWidgets(R"(
+UISectionSlider: {updateSections: true}
+children:
+  C: {Sprite: {}, active: false}
+  Group: {children: {B: {Sprite: {}}}}
+  A: {Sprite: {}}
+)")
+                        .GetComponent<UISectionSlider>();
+    World::RunDrawGizmos();
+    ASSERT_EQ(slider.sections.size(), 2u);
+    EXPECT_EQ(slider.sections[0]->name() + slider.sections[1]->name(), "AC");
+
+    slider.sections.clear();
+    World::RunDrawGizmos();
+    EXPECT_TRUE(slider.sections.empty()) << "the switch stayed set";
+}
+
 TEST_F(ListWidgetsTest, ASectionSliderClampsAndLightsItsSections) {
     auto& slider = *SpawnWidgets("{UISectionSlider: {sections: [A, B]}, children: {A: {Sprite: {}}, B: {Sprite: {}}}}")
                         .GetComponent<UISectionSlider>();
@@ -117,6 +157,23 @@ TEST_F(ListWidgetsTest, AColourLoopWaitsOnlyForItsFirstStart) {
     loop.setPlay(true);
     RunSeconds(0.6f);
     EXPECT_LT(loop.now.r, 0.15f);
+}
+
+TEST_F(ListWidgetsTest, AFixedRecipePutsTheListsThatItFindsAtTheLeftEdge) {
+    GameObject& list = SpawnWidgets("{template: Kit/List, children: {Background: {Sprite: {}}}}");
+    const UI_Design::FixList recipe{.gameObjectPaths = {"Not There", list.path()},
+                                    .YOffset = -4,
+                                    .width = 720,
+                                    .height = 520.5f,
+                                    .scrollBarHeightOffset = -8};
+    recipe.UpdateAll();
+    EXPECT_EQ(Part<Panel>(list, "Items").clipSize, Vector2(720, 520.5f));
+    EXPECT_TRUE(IsNear(list.transform().Find("Items")->localPosition(), {-280, -4, 0}));
+    EXPECT_TRUE(IsNear(list.transform().Find("Background")->localPosition(), {-280, -4, 0}));
+    EXPECT_EQ(Part<Sprite>(list, "Background").size(), Vector2(720, 520));
+    ScrollBar& bar = Part<ScrollBar>(list, "Scroll Bar");
+    EXPECT_TRUE(IsNear(bar.transform().localPosition(), {80, -4, 0}));
+    EXPECT_EQ(bar.foreground().size().y, 512);
 }
 
 TEST_F(ListWidgetsTest, APopupRecipeSizesTheListAndItsFrames) {
