@@ -143,6 +143,34 @@ TEST_F(SceneTest, ALoadKeepsOnlyTheSurvivors) {
                 ElementsAre("other Destroyed", "shown Created", "shown Enabled", "loaded Next"));
 }
 
+TEST_F(SceneTest, AReplacedLoadEndsWithTheOneThatReplacedIt) {
+    WriteAsset("Scenes/Last.yaml", "");
+    const SceneLoad replaced = Scenes::LoadAsync("First");
+    Scenes::Load("Last");
+    RunFrames(1);
+    EXPECT_EQ(Scenes::activeName(), "Last");
+    EXPECT_TRUE(replaced.isDone());
+}
+
+TEST_F(SceneTest, AStoppedRoutinesLocalsMayStartRoutinesAndDestroyObjects) {
+    const Ref<Probe> stopped = Probe::Make("stopped");
+    const Ref<Probe> bystander = Probe::Make("bystander");
+    const Ref<Probe> victim = Probe::Make("victim");
+    std::shared_ptr<void> cleanUp(nullptr, [&](void*) {
+        DestroyImmediate(&victim->gameObject());
+        bystander->StartRoutine(NoteEachFrame(bystander));
+    });
+    stopped->StartRoutine(RunThenNote(stopped, [held = std::move(cleanUp)] {}));
+    for (int i = 0; i < 3; ++i) victim->StartRoutine(NoteEachFrame(victim));
+
+    Destroy(&stopped->gameObject());
+    RunFrames(1);
+    EXPECT_FALSE(victim);
+    Probe::TakeDiary();
+    RunFrames(1);
+    EXPECT_THAT(Probe::diary, Contains("bystander routine"));
+}
+
 TEST_F(SceneTest, UsingADestroyedObjectStopsWithAMessage) {
     const Ref<GameObject> object = GameObject::Create("gone");
     DestroyImmediate(object);

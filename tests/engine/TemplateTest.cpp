@@ -67,6 +67,17 @@ TEST_F(TemplateTest, ACopysInnerReferencesPointIntoTheCopy) {
     EXPECT_EQ(source.GetComponent<Door>()->knocks, 0);
 }
 
+TEST_F(TemplateTest, ACopyOfAHandlerBoundFromCodeEndsWithItsFirstTarget) {
+    Door& door = *Instantiate(*Resources::LoadTemplate("Door")).GetComponent<Door>();
+    int calls = 0;
+    door.onKnock.Bind(door, [&calls] { ++calls; });
+    const Door& copy = *Instantiate(door.gameObject()).GetComponent<Door>();
+    copy.onKnock();
+    DestroyImmediate(&door.gameObject());
+    copy.onKnock();
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(TemplateTest, EachEmbeddedTemplateKeepsToItsOwnTreeAndCanBeOverridden) {
     const Transform& house = Spawn(R"(
 layer: 7

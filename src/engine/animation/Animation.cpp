@@ -1,12 +1,11 @@
 #include "engine/animation/Animation.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/scene/EnabledList.h"
 
 namespace vantrel {
 
 namespace {
-
-std::vector<Animation*> enabledPlayers;
 
 Transform* FindNamed(Transform& root, const std::string& name) {
     if (root.name() == name) return &root;
@@ -40,11 +39,11 @@ void Animation::Describe(Fields& fields) {
 }
 
 void Animation::Enabled() {
-    enabledPlayers.push_back(this);
+    EnabledList<Animation>().push_back(this);
 }
 
 void Animation::Disabled() {
-    std::erase(enabledPlayers, this);
+    std::erase(EnabledList<Animation>(), this);
     Stop();
 }
 
@@ -118,7 +117,7 @@ bool Animation::isPlaying() const {
 }
 
 void Animation::StepAll(float deltaTime) {
-    for (Animation* player : enabledPlayers) player->Step(deltaTime);
+    for (Animation* player : EnabledList<Animation>()) player->Step(deltaTime);
 }
 
 void Animation::StartQueuedClip() {

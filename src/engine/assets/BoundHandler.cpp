@@ -87,6 +87,8 @@ void BoundHandler::Read(const Node& node, const ReadContext& context) {
 
 void BoundHandler::CopyFrom(const BoundHandler& source, const Remap& remap) {
     *this = source;
+    // A function bound from code still works on the first target, so that one's life must go on guarding it.
+    if (_name.empty()) return;
     _target = remap(_target.get());
     _argument.object = remap(_argument.object.get());
 }

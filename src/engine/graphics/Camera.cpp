@@ -4,8 +4,8 @@
 #include <glm/matrix.hpp>
 
 #include "engine/assets/Fields.h"
-#include "engine/graphics/EnabledList.h"
 #include "engine/host/Screen.h"
+#include "engine/scene/EnabledList.h"
 
 namespace vantrel {
 namespace {

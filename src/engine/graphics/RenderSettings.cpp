@@ -1,6 +1,6 @@
 #include "engine/graphics/RenderSettings.h"
 
-#include "engine/graphics/EnabledList.h"
+#include "engine/scene/EnabledList.h"
 
 namespace vantrel {
 namespace {

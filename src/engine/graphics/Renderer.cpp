@@ -1,7 +1,7 @@
 #include "engine/graphics/Renderer.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/graphics/EnabledList.h"
+#include "engine/scene/EnabledList.h"
 
 namespace vantrel {
 namespace {

@@ -2,17 +2,12 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/EnabledList.h"
 
 namespace vantrel {
 
-namespace {
-
-std::vector<Collider*> enabledColliders;
-
-}  // namespace
-
 std::span<Collider* const> Collider::all() {
-    return enabledColliders;
+    return EnabledList<Collider>();
 }
 
 void Collider::Describe(Fields& fields) {
@@ -25,11 +20,11 @@ Rigidbody* Collider::attachedRigidbody() const {
 
 void Collider::Enabled() {
     _body = gameObject().GetComponentInParent<Rigidbody>();
-    enabledColliders.push_back(this);
+    EnabledList<Collider>().push_back(this);
 }
 
 void Collider::Disabled() {
-    std::erase(enabledColliders, this);
+    std::erase(EnabledList<Collider>(), this);
 }
 
 void BoxCollider::Describe(Fields& fields) {

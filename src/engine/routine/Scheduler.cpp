@@ -44,6 +44,7 @@ struct Scheduler::Task {
 
 struct Scheduler::State {
     std::vector<std::unique_ptr<Task>> tasks;  ///< by rising id
+    std::vector<std::unique_ptr<Task>> ended;  ///< being freed
     std::vector<DelayedCall> delayedCalls;
     std::uint64_t lastId = 0;
 };
@@ -136,7 +137,13 @@ void Scheduler::RunEndOfFrame() {
 }
 
 void Scheduler::FreeEnded() {
-    std::erase_if(state().tasks, [](const auto& task) { return !task->owner; });
+    // The destructors of a routine's locals may start and stop routines, so the list is whole again before they run.
+    std::vector<std::unique_ptr<Task>>& ended = state().ended;
+    for (std::unique_ptr<Task>& task : state().tasks) {
+        if (!task->owner) ended.push_back(std::move(task));
+    }
+    std::erase(state().tasks, nullptr);
+    ended.clear();
 }
 
 }  // namespace vantrel

@@ -15,7 +15,7 @@ namespace {
 struct Request {
     std::string name;
     std::int64_t frame;  ///< the first frame at whose end it may run
-    std::shared_ptr<bool> isDone = std::make_shared<bool>(false);
+    std::shared_ptr<bool> isDone;
 };
 
 std::optional<Request> request;
@@ -23,6 +23,11 @@ std::string active;
 
 std::string PathOf(const std::string& name) {
     return "Scenes/" + name;
+}
+
+/// Whoever waits for a request that this one replaces goes on when this one is done.
+void RequestLoad(const std::string& name, std::int64_t frame) {
+    request = {name, frame, request ? request->isDone : std::make_shared<bool>(false)};
 }
 
 /// All objects are in the scene before the first is woken, so that each finds the others.
@@ -37,11 +42,11 @@ void ReleaseChildren(GameObject& holder) {
 }  // namespace
 
 void Load(const std::string& name) {
-    request = {name, Time::frameCount()};
+    RequestLoad(name, Time::frameCount());
 }
 
 SceneLoad LoadAsync(const std::string& name) {
-    request = {name, Time::frameCount() + 1};
+    RequestLoad(name, Time::frameCount() + 1);
     return SceneLoad(request->isDone);
 }
 

@@ -261,8 +261,11 @@ void World::Bury(GameObject& root) {
 }
 
 void World::FreeDestroyed() {
-    Scheduler::FreeEnded();
-    state().graveyard.clear();
+    // Destructors may destroy more, and an object's routines go before its memory does.
+    do {
+        const auto dead = std::exchange(state().graveyard, {});
+        Scheduler::FreeEnded();
+    } while (!state().graveyard.empty());
 }
 
 }  // namespace vantrel

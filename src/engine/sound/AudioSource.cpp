@@ -2,16 +2,11 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/host/Host.h"
+#include "engine/scene/EnabledList.h"
 #include "engine/scene/Engine.h"
 #include "engine/sound/AudioListener.h"
 
 namespace vantrel {
-
-namespace {
-
-std::vector<AudioSource*> sources;
-
-}  // namespace
 
 void AudioSource::Describe(Fields& fields) {
     fields.Add("clip", clip);
@@ -23,12 +18,12 @@ void AudioSource::Describe(Fields& fields) {
 }
 
 void AudioSource::Enabled() {
-    sources.push_back(this);
+    EnabledList<AudioSource>().push_back(this);
 }
 
 void AudioSource::Disabled() {
     Stop();
-    std::erase(sources, this);
+    std::erase(EnabledList<AudioSource>(), this);
 }
 
 void AudioSource::Play() {
@@ -48,7 +43,7 @@ void AudioSource::Stop() {
 
 void AudioSource::StepAll(float deltaTime) {
     if (auto* output = Host::Find<SoundOutput>()) output->SetPaused(Engine::isPaused());
-    for (AudioSource* source : sources) {
+    for (AudioSource* source : EnabledList<AudioSource>()) {
         if (source->_isPlaying) source->Step(deltaTime);
     }
 }

@@ -1,6 +1,9 @@
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Texture.h"
 #include "foundation/tools/CameraController.h"
+#include "foundation/tools/CameraTool.h"
 #include "foundation/tools/DistanceLOD.h"
+#include "foundation/tools/Frame2D.h"
 #include "foundation/tools/LensFlareHelper.h"
 #include "foundation/tools/ScreenTool.h"
 #include "support/EngineTest.h"
@@ -122,6 +125,25 @@ TEST_F(DisplayComponentsTest, BillboardsStayUprightAndRotatorsKeepTheirRate) {
     RunSeconds(1);
     EXPECT_TRUE(IsNear(tree.forward(), {1, 0, 0}));
     EXPECT_TRUE(IsNear(moon.position(), {2, 0, 0}, 1e-3f));
+}
+
+TEST_F(DisplayComponentsTest, APosedCameraFramesItsTargetWithoutPerspective) {
+    const GameObject& target = Spawn("{position: [5, 1, 20], scale: [4, 2, 6], MeshRenderer: {mesh: Cube}}");
+    Camera& camera = *Spawn("Camera: {}").GetComponent<Camera>();
+    CameraTool::Pose(camera, target, 320, 0, -10, 1);
+    EXPECT_TRUE(HasViewport(camera.gameObject(), {0, 0, 0.25f, 1}));
+    EXPECT_TRUE(camera.orthographic);
+    EXPECT_TRUE(IsNear(camera.transform().position(), {5, 1, 20}));
+    EXPECT_TRUE(IsNear({camera.orthographicSize, camera.nearClipPlane, camera.farClipPlane}, {2.02f, -10, 4}));
+}
+
+TEST_F(DisplayComponentsTest, AFrameIsBlackUntilItGetsAPicture) {
+    Frame2D& frame = *Spawn("Frame2D: {material: {color: '#FF0000'}}").GetComponent<Frame2D>();
+    EXPECT_EQ(frame.color(), Color(0, 0, 0, 1));
+    const auto picture = std::make_shared<Texture>(Image(2, 2));
+    frame.setTexture(picture);
+    EXPECT_EQ(frame.material->mainTexture, picture);
+    EXPECT_EQ(frame.color(), Color(1));
 }
 
 }  // namespace
