@@ -1,0 +1,59 @@
+#include "app/TrialRace.h"
+#include "data/GameData.h"
+#include "desktop/sound/OpenAlOutput.h"
+#include "engine/host/Host.h"
+#include "engine/widgets/Slider.h"
+#include "foundation/storage/PlayerPrefs.h"
+#include "race/flow/InGameManager.h"
+#include "race/motorbike/MotorbikeController.h"
+#include "screens/lobby/admin/UI_AdminAudio.h"
+#include "screens/lobby/admin/UI_AdminMotorbike.h"
+#include "screens/lobby/shop/UI_Shop.h"
+#include "support/WidgetTest.h"
+
+namespace vantrel {
+namespace {
+
+class AdminScreensTest : public WidgetTest {
+protected:
+    static void TapMiddleOf(const Slider& slider) { Tap(Vector2(slider.transform().position())); }
+};
+
+TEST_F(AdminScreensTest, ATunedTopSpeedIsSavedAndRiddenInTheNextRace) {
+    GameSetting::instance().Load();
+    const auto& screen = *UI::Show<UI_AdminMotorbike>();
+    RunSeconds(0.5f);
+    TapMiddleOf(*screen.UI_torque.slider);
+    TapButton("Reset all");
+    TapMiddleOf(*screen.UI_speed.slider);
+    TapButton("Tavrin Wasp");
+    PressBack();
+
+    Brenth::PlayerPrefs::DeleteAll();
+    Brenth::PlayerPrefs::Load();
+    GameSetting::instance().Load();
+    const TrialRace race({.racers = 1});
+    const MotorbikeController& motorbike = *race.player().motorbike;
+    EXPECT_NEAR(motorbike.speed.totalTop(), UI_Shop::MAX_SPEED / 2, 1);
+    EXPECT_EQ(GameSetting::instance().FindAdminMotorbike("Ombra Brio")->torque, 0);
+    EXPECT_EQ(GameSetting::instance().FindAdminMotorbike("Tavrin Wasp")->speed, 0);
+}
+
+TEST_F(AdminScreensTest, AChangedVolumeIsHeard) {
+    const auto output = OpenAlOutput::OpenLoopback();
+    Host::Install<SoundOutput>(output);
+    const auto loudest = [&] {
+        RunSeconds(1);
+        AudioController::instance()->Play("Start Beep1", nullptr);
+        return std::ranges::max(output->Capture(0.3f));
+    };
+    const auto& screen = *UI::Show<UI_AdminAudio>();
+    const float before = loudest();
+
+    TapButton("Start Beep1");
+    screen.UI_controllerVolume->setValue(screen.UI_controllerVolume->value() / 4);
+    EXPECT_NEAR(loudest() / before, 0.25f, 0.02f);
+}
+
+}  // namespace
+}  // namespace vantrel
