@@ -10,6 +10,7 @@
 #include "engine/graphics/Gizmos.h"
 #include "engine/host/Log.h"
 #include "engine/scene/Engine.h"
+#include "screens/lobby/UI_Lobby.h"
 #include "screens/lobby/admin/UI_AdminAudio.h"
 #include "screens/lobby/admin/UI_AdminMotorbike.h"
 
@@ -21,9 +22,22 @@ void SpawnOverlay(const std::string& name, Transform* parent = nullptr) {
     Instantiate(*Resources::LoadTemplate("Prefab/Debug/" + name), parent);
 }
 
+void GrantReward() {
+    constexpr int COINS = 5000;
+    constexpr int OIL = 10;
+    const bool showedMessage = std::exchange(GameSetting::instance().adminRewardMessage, true);
+    UI_Lobby::ShowAdminReward([] {
+        GameData::instance().coin.Add(COINS);
+        GameData::instance().oil.Add(OIL);
+    });
+    GameSetting::instance().adminRewardMessage = showedMessage;
+    GameSetting::instance().Save();
+}
+
 const std::map<std::string, void (*)()> VIEWS = {
     {"UI_AdminAudio", [] { UI::Show<UI_AdminAudio>(); }},
     {"UI_AdminMotorbike", [] { UI::Show<UI_AdminMotorbike>(); }},
+    {"AdminReward", GrantReward},
     {"UI_PerformanceMonitor", [] { SpawnOverlay("UI_PerformanceMonitor", &UI::root()); }},
     {"PerformanceCheck", [] { SpawnOverlay("PerformanceCheck"); }},
     {"EventMonitor",
@@ -39,7 +53,7 @@ void OpenOverLobby(const std::string& name) {
     constexpr float REST_TIME = 0.5f;
     Engine::frameBegan().Add([name, rested = 0.0f](float deltaTime) mutable {
         if (rested >= REST_TIME) return;
-        rested = UI::focus && UI::focus->type().name == "UI_Lobby" ? rested + deltaTime : 0;
+        rested = dynamic_cast<UI_Lobby*>(UI::focus.get()) ? rested + deltaTime : 0;
         if (rested >= REST_TIME) DeveloperViews::Open(name);
     });
 }

@@ -50,6 +50,8 @@ public:
     static std::string GetExplainMessage(int index);
     /// Asks whether to end the game.
     static void AskToQuit();
+    /// For a developer: lets `onReward` grant something, and shows the summary if the settings ask for it.
+    static void ShowAdminReward(const std::function<void()>& onReward);
 
     void Describe(Fields& fields) override;
     void OnBack() override;
