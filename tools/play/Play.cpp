@@ -100,7 +100,8 @@ private:
         Application::SetLocale(_options.locale);
 
         AddScreenCommands(_script);
-        AddPlayerCommands(_script);
+        AddRaceCommands(_script);
+    AddPlayerCommands(_script);
         AddEnduranceCommands(_script);
         AddServiceCommands(_script);
         _script.Add("restart", [this](Words& words) { Restart(words); });

@@ -112,12 +112,22 @@ void Own(Words& words) {
     data.Save();
 }
 
+void Upgrade(Words& words) {
+    GameData& data = GameData::instance();
+    const auto levels = static_cast<int>(words.TakeNumber());
+    data.AddUpgradeSpeedLevel(levels);
+    data.AddUpgradeTorqueLevel(levels);
+    data.AddUpgradeCurveLevel(levels);
+    data.AddUpgradeBrakeLevel(levels);
+}
+
 }  // namespace
 
 void AddPlayerCommands(Script& script) {
     script.Add("set", SetCounter);
     script.Add("tries", SetTries);
     script.Add("own", Own);
+    script.Add("upgrade", Upgrade);
     script.Add("unlock", [](Words&) { GameData::instance().UnlockCampaign(); });
     script.Add("mileage",
                [](Words& words) { GameData::instance().AddMileage(static_cast<int>(words.TakeNumber()), false); });

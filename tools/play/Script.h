@@ -48,6 +48,7 @@ private:
 // The groups of commands.
 void AddScreenCommands(Script& script);
 void AddPlayerCommands(Script& script);
+void AddRaceCommands(Script& script);
 void AddEnduranceCommands(Script& script);
 /// Also installs the services that they steer.
 void AddServiceCommands(Script& script);

@@ -12,7 +12,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr int FRAMES_PER_LOOK = 6;
 constexpr int MIDDLE_LANE = 1;
 constexpr float KPH_PER_METRE_A_SECOND = 3.6f;
 
@@ -51,18 +50,25 @@ bool MustBrake(RoadData& road, const MotorbikeController& motorbike) {
 
 }  // namespace
 
+void KeyRider::Look(const InGameManager& race) {
+    constexpr float SLACK = 0.06f;
+    const MotorbikeController& motorbike = *race.userLink->motorbike;
+    const float wanted = SteeringWanted(*race.roadData, motorbike);
+    const bool brakes = MustBrake(*race.roadData, motorbike);
+    InputFeed::SetKey(Key::Left, wanted < std::min(motorbike.handle.now, -SLACK));
+    InputFeed::SetKey(Key::Right, wanted > std::max(motorbike.handle.now, SLACK));
+    InputFeed::SetKey(Key::Down, brakes);
+    InputFeed::SetKey(Key::Up, !brakes);
+}
+
+void KeyRider::LetGo() {
+    for (const Key key : {Key::Left, Key::Right, Key::Up, Key::Down}) InputFeed::SetKey(key, false);
+}
+
 void RideByKeys(TrialRace& race) {
-    RoadData& road = *race.manager().roadData;
-    const MotorbikeController& motorbike = *race.player().motorbike;
     while (!race.isOver()) {
-        constexpr float SLACK = 0.06f;
-        const float wanted = SteeringWanted(road, motorbike);
-        const bool brakes = MustBrake(road, motorbike);
-        InputFeed::SetKey(Key::Left, wanted < std::min(motorbike.handle.now, -SLACK));
-        InputFeed::SetKey(Key::Right, wanted > std::max(motorbike.handle.now, SLACK));
-        InputFeed::SetKey(Key::Down, brakes);
-        InputFeed::SetKey(Key::Up, !brakes);
-        for (int frame = 0; frame < FRAMES_PER_LOOK; ++frame) race.Step();
+        KeyRider::Look(race.manager());
+        for (int frame = 0; frame < KeyRider::FRAMES_PER_LOOK; ++frame) race.Step();
     }
 }
 
