@@ -101,7 +101,7 @@ private:
 
         AddScreenCommands(_script);
         AddRaceCommands(_script);
-    AddPlayerCommands(_script);
+        AddPlayerCommands(_script);
         AddEnduranceCommands(_script);
         AddServiceCommands(_script);
         _script.Add("restart", [this](Words& words) { Restart(words); });

@@ -128,7 +128,10 @@ void AddPlayerCommands(Script& script) {
     script.Add("tries", SetTries);
     script.Add("own", Own);
     script.Add("upgrade", Upgrade);
-    script.Add("unlock", [](Words&) { GameData::instance().UnlockCampaign(); });
+    script.Add("unlock", [](Words&) {
+        GameData::instance().UnlockCampaign();
+        GameData::instance().ResearchCampaign();
+    });
     script.Add("mileage",
                [](Words& words) { GameData::instance().AddMileage(static_cast<int>(words.TakeNumber()), false); });
 
