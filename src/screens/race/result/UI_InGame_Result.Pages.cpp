@@ -35,6 +35,11 @@ constexpr int RANKING_WIDTH = 500;
 constexpr float RANKING_STEP_Y = -40.7f;
 constexpr RewardPanel::Bubbles REPAIR_BUBBLES{{{{-73, -72.5f, 0}, 0.9f}, {{-73, -132.5f, 0}, 0.9f}}};
 
+/// The service drops what is finer than a millisecond, where the game's own texts round.
+float AsReported(float seconds) {
+    return static_cast<float>(std::trunc(static_cast<double>(seconds) * 1000) / 1000);
+}
+
 void Reveal(const Component& part) {
     part.gameObject().SetActive(true);
 }
@@ -137,7 +142,7 @@ void UI_InGame_Result::ShowCampaignRecord() {
 
 void UI_InGame_Result::ShowWorldRecord() {
     const Leaderboard& board = *worldRecordLeaderboard;
-    std::string contents = GameServiceHelper::ToLeaderboardTimeString(_totalLapTime.time());
+    std::string contents = GameServiceHelper::ToLeaderboardTimeString(AsReported(_totalLapTime.time()));
     titleContentsBlink = worldRecordLeaderboardReportScore && board.isUserRankValueUp();
     if (titleContentsBlink) {
         contents = fmt::format("{}. {}", board.userData.rank, contents);
