@@ -104,6 +104,7 @@ private:
         AddPlayerCommands(_script);
         AddEnduranceCommands(_script);
         AddServiceCommands(_script);
+        AddLobbyCommands(_script);
         _script.Add("restart", [this](Words& words) { Restart(words); });
 
         Scenes::Load(_options.scene);

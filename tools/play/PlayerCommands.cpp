@@ -59,23 +59,6 @@ std::optional<std::string> SavedValue(const std::string& key) {
     return std::nullopt;
 }
 
-/// Reads `VALUE`, `> NUMBER`, `< NUMBER`, `has TEXT` or `starts TEXT`.
-std::function<bool(const std::string&)> TakeComparison(Words& words) {
-    const bool isGreater = words.TakeIf(">");
-    if (isGreater || words.TakeIf("<")) {
-        return [isGreater, limit = words.TakeNumber()](const std::string& value) {
-            const double number = std::strtod(value.c_str(), nullptr);
-            return isGreater ? number > limit : number < limit;
-        };
-    }
-    if (words.TakeIf("has")) {
-        return [part = words.Take()](const std::string& value) { return value.find(part) != std::string::npos; };
-    }
-    if (words.TakeIf("starts"))
-        return [start = words.Take()](const std::string& value) { return value.starts_with(start); };
-    return [expected = words.Take()](const std::string& value) { return value == expected; };
-}
-
 intItemData& TakeCounter(Words& words) {
     const std::string key = words.Take();
     const std::vector<intItemData*> counters = GameData::instance().counters();
@@ -122,6 +105,22 @@ void Upgrade(Words& words) {
 }
 
 }  // namespace
+
+std::function<bool(const std::string&)> TakeComparison(Words& words) {
+    const bool isGreater = words.TakeIf(">");
+    if (isGreater || words.TakeIf("<")) {
+        return [isGreater, limit = words.TakeNumber()](const std::string& value) {
+            const double number = std::strtod(value.c_str(), nullptr);
+            return isGreater ? number > limit : number < limit;
+        };
+    }
+    if (words.TakeIf("has")) {
+        return [part = words.Take()](const std::string& value) { return value.find(part) != std::string::npos; };
+    }
+    if (words.TakeIf("starts"))
+        return [start = words.Take()](const std::string& value) { return value.starts_with(start); };
+    return [expected = words.Take()](const std::string& value) { return value == expected; };
+}
 
 void AddPlayerCommands(Script& script) {
     script.Add("set", SetCounter);

@@ -52,5 +52,9 @@ void AddRaceCommands(Script& script);
 void AddEnduranceCommands(Script& script);
 /// Also installs the services that they steer.
 void AddServiceCommands(Script& script);
+void AddLobbyCommands(Script& script);
+
+/// Reads `VALUE`, `> NUMBER`, `< NUMBER`, `has TEXT` or `starts TEXT`.
+std::function<bool(const std::string&)> TakeComparison(Words& words);
 
 }  // namespace vantrel
