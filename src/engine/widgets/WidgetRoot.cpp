@@ -47,8 +47,10 @@ void AddClipped(DrawItem item, const WidgetOrder::Place& place, std::vector<Draw
     };
     if (place.clipper->clipping == Panel::Clipping::Inside) return add(place.clip, place.clipper->clipSoftness);
 
-    const Vector2 low = place.clip.min();
-    const Vector2 high = place.clip.max();
+    // A pixel whose centre lies exactly on the border of two pieces would be left out of both.
+    constexpr float OFF_PIXEL_CENTRES = 0.03f;
+    const Vector2 low = place.clip.min() + OFF_PIXEL_CENTRES;
+    const Vector2 high = place.clip.max() + OFF_PIXEL_CENTRES;
     add(RectBetween({-FAR_AWAY, -FAR_AWAY}, {low.x, FAR_AWAY}), {0, 0});
     add(RectBetween({high.x, -FAR_AWAY}, {FAR_AWAY, FAR_AWAY}), {0, 0});
     add(RectBetween({low.x, -FAR_AWAY}, {high.x, low.y}), {0, 0});
