@@ -168,7 +168,8 @@ TEST_F(StockScreensTest, ABubbleFitsItsContentsAndPointsAtItsOrigin) {
     UI_Message* narrow = UI_Message::Show(nullptr, "Image - Tools (128)", 35, text, Side::Left, 0, Recorder(), 150);
     RunSeconds(0.5f);
 
-    const Vector2 frame = plain->UI_contents->size() + Vector2(2 * 24, 2 * 20);
+    const Vector2 frame =
+        plain->UI_contents->size() + 2.0f * Vector2(plain->FRAME_WIDHT_SPACE, plain->FRAME_HEIGHT_SPACE);
     EXPECT_EQ(plain->UI_frame->size(), frame);
     EXPECT_TRUE(IsNear(plain->UI_action->localPosition(), {0, frame.y / 2 + 11, 0}));
     plain->ContentsRefresh(Side::Right, 1);
@@ -176,7 +177,7 @@ TEST_F(StockScreensTest, ABubbleFitsItsContentsAndPointsAtItsOrigin) {
     EXPECT_TRUE(IsNear(plain->UI_point->position(), Vector3(0)));
     EXPECT_EQ(plain->UI_point->localScale().y, 1);
 
-    EXPECT_EQ(narrow->UI_frame->width(), 35 + 20 + 150 + 2 * 24);
+    EXPECT_EQ(narrow->UI_frame->width(), 35 + 20 + 150 + 2 * narrow->FRAME_WIDHT_SPACE);
     EXPECT_GT(narrow->UI_contents->layout().lineCount(), 2);
     narrow->OnBack();
     plain->OnBack();
