@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
-#include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -13,11 +12,11 @@
 #include "data/GameSetting.h"
 #include "desktop/drawing/OffscreenDevice.h"
 #include "engine/graphics/Graphics.h"
-#include "engine/host/Application.h"
 #include "engine/host/Host.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Engine.h"
 #include "support/AllocationCount.h"
+#include "support/ScratchRun.h"
 
 namespace vantrel {
 namespace {
@@ -35,24 +34,6 @@ const std::map<std::string, GameSetting::Graphics> GRAPHICS_LEVELS{{"verylow", G
                                                                    {"low", GameSetting::Graphics::Low},
                                                                    {"medium", GameSetting::Graphics::Medium},
                                                                    {"high", GameSetting::Graphics::High}};
-
-/// A run of the game that saves into a folder of its own, and leaves nothing behind.
-class ScratchRun {
-public:
-    ScratchRun() : _folder(std::filesystem::temp_directory_path() / "vantrel-bench-XXXXXX") {
-        if (!mkdtemp(_folder.data())) throw std::runtime_error("Cannot make the folder " + _folder + ".");
-        Application::setPersistentDataPath(_folder);
-    }
-    ~ScratchRun() {
-        Engine::Shutdown();
-        Host::Install<DrawingDevice>(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
-    }
-
-private:
-    std::string _folder;
-};
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();

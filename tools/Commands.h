@@ -13,5 +13,6 @@ void AddOpenCommand(CLI::App& app);
 void AddPlayCommand(CLI::App& app);
 void AddBenchCommand(CLI::App& app);
 void AddGalleryCommand(CLI::App& app);
+void AddBakeCommand(CLI::App& app);
 
 }  // namespace vantrel

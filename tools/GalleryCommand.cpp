@@ -1,12 +1,13 @@
 #include <CLI/CLI.hpp>
 
+#include "CircuitGallery.h"
 #include "Commands.h"
 #include "MotorbikeGallery.h"
 #include "SoundGallery.h"
 #include "desktop/drawing/OffscreenDevice.h"
 #include "engine/host/Host.h"
 #include "engine/math/Random.h"
-#include "engine/scene/Engine.h"
+#include "support/ScratchRun.h"
 
 namespace vantrel {
 
@@ -20,11 +21,12 @@ void AddGalleryCommand(CLI::App& app) {
     command->add_option("DIR", options->folder, "Where to write them.")->required();
     command->add_option("--only", options->only, "Only what has this text in its name.");
     command->callback([options] {
+        const ScratchRun run;
         Random::Seed(1);
         Host::Install<DrawingDevice>(CreateOffscreenDevice());
         WriteMotorbikeGallery(options->folder, options->only);
         WriteSoundGallery(options->folder, options->only);
-        Engine::Shutdown();
+        WriteCircuitGallery(options->folder, options->only);
     });
 }
 

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     AddOpenCommand(app);
     AddBenchCommand(app);
     AddGalleryCommand(app);
+    AddBakeCommand(app);
 
     try {
         RegisterGame();

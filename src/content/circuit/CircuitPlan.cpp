@@ -1,5 +1,6 @@
 #include "content/circuit/CircuitPlan.h"
 
+#include "content/scenery/CircuitLook.h"
 #include "engine/assets/Fields.h"
 
 namespace vantrel {
@@ -23,6 +24,7 @@ void CircuitPlan::Describe(Fields& fields) {
     fields.Add("width", width);
     fields.Add("verge", verge);
     fields.Add("corners", corners);
+    fields.Add("look", look);
 }
 
 }  // namespace vantrel

@@ -4,6 +4,7 @@
 // lies on the straight from the last corner to the first, at the point nearest to the origin. Everything else
 // about the circuit is derived from this by CircuitLayout.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 namespace vantrel {
 
 class Fields;
+struct CircuitLook;
 
 struct CircuitPlan {
     /// The strip between the road and the wall.
@@ -38,6 +40,7 @@ struct CircuitPlan {
     float width = 14;  ///< Metres of asphalt, edge to edge.
     Verge verge{RoadType::NormalDirt, 2};
     std::vector<Corner> corners;  ///< In driving order.
+    std::shared_ptr<CircuitLook> look;
 
     void Describe(Fields& fields);
 };

@@ -28,7 +28,7 @@ struct DrawItem {
     const Material* material = nullptr;
     Matrix4 localToWorld{1};
     std::optional<ClipRect> clip;  ///< For see-through materials only.
-    int sortingOrder = 0;          ///< Among see-through items the lower number is drawn first, whatever the distance.
+    int sortingOrder = 0;          ///< Among items of one blend the lower number is drawn first, whatever the distance.
     float distance = 0;            ///< From the camera.
     int sequence = 0;              ///< Items that tie in all else keep the order that they were submitted in.
 };

@@ -45,7 +45,7 @@ bool IsWithinReach(const Renderer& renderer, const Bounds& bounds, const Viewpoi
 
 /// Near things first spare the shading of what they hide. Cutouts come last, as they cannot be rejected early.
 auto OpaqueOrder(const DrawItem& item) {
-    return std::tuple(item.material->blend == Blend::Cutout, item.distance, item.sequence);
+    return std::tuple(item.material->blend == Blend::Cutout, item.sortingOrder, item.distance, item.sequence);
 }
 
 /// Decals lie on solid things, so they go under all other see-through things, the lowest first.

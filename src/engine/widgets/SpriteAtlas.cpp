@@ -77,7 +77,7 @@ std::optional<SpriteSource> LoadSource(const std::string& name) {
     return {};
 }
 
-Image Rasterise(const SpriteSource& source, const Vector2Int& pixels) {
+Image RasteriseWithMargin(const SpriteSource& source, const Vector2Int& pixels) {
     const VectorCanvas canvas(pixels.x + 2, pixels.y + 2);
     const Vector2 scale = Vector2(pixels) / source.size;
     cairo_translate(canvas.context(), 1, 1);
@@ -118,6 +118,10 @@ std::optional<SpriteSource> SpriteSource::FromSvgFile(const std::string& fileNam
     return FromSvg(text.str());
 }
 
+Image SpriteSource::Rasterise(const Vector2Int& pixels) const {
+    return RasteriseWithMargin(*this, pixels).Crop({1, 1, pixels.x, pixels.y});
+}
+
 SpriteSource SpriteSource::FromPicture(const Vector2& size, std::function<Image()> paint) {
     SpriteSource source;
     source.size = glm::max(size, 1.0f);
@@ -152,7 +156,7 @@ std::shared_ptr<Texture> SpriteAtlas::GetTexture(const std::string& name, const 
         std::erase_if(atlas.rasters, [](const auto& entry) { return entry.second.use_count() == 1; });
     }
     std::shared_ptr<Texture>& raster = atlas.rasters[{name, pixels.x, pixels.y}];
-    if (!raster) raster = MakeTexture(name, Rasterise(*source, pixels), false);
+    if (!raster) raster = MakeTexture(name, RasteriseWithMargin(*source, pixels), false);
     return raster;
 }
 

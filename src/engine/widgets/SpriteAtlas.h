@@ -24,6 +24,9 @@ struct SpriteSource {
     /// `paint` is called once, when the sprite is first drawn. Its image may have more pixels than `size`.
     static SpriteSource FromPicture(const Vector2& size, std::function<Image()> paint);
 
+    /// The SVG art, stretched over exactly this many pixels.
+    Image Rasterise(const Vector2Int& pixels) const;
+
     Vector2 size{0, 0};          ///< Native size, widget units.
     Vector4 border{0, 0, 0, 0};  ///< Left, top, right, bottom.
     std::string svg;

@@ -1,0 +1,22 @@
+#pragma once
+
+// The pictures of the circuits. The sprite "Minimap/MAP" is drawn from the layout, to fit the race's mini map. The
+// sprite "Circuit/MAP" is a view of the real scenery, which takes too long to make while the game runs: the build bakes
+// it into a folder beside the assets. Where that is missing, the layout against the circuit's sky stands in.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/widgets/SpriteAtlas.h"
+
+namespace vantrel::CircuitPictures {
+
+/// Nothing for a name that is no circuit's.
+std::optional<SpriteSource> Find(const std::string& name);
+
+/// Writes the title picture of every circuit into the folder of baked files. It needs a drawing device and an empty
+/// scene, and throws when a file cannot be written.
+void BakeTitles(const std::filesystem::path& folder);
+
+}  // namespace vantrel::CircuitPictures

@@ -1,0 +1,123 @@
+#include "content/scenery/SceneryMeshes.h"
+
+#include <numeric>
+#include <span>
+
+#include "content/shapes/ShapeMesh.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/math/Random.h"
+
+namespace vantrel {
+namespace {
+
+using Kind = SceneryMeshes::Kind;
+
+constexpr std::size_t MOST_TRIANGLES = 700;
+constexpr std::size_t FEWEST_TRIANGLES = 140;  // Fewer are not worth a draw of their own.
+constexpr float WIDEST_CHUNK = 220;
+
+/// Halves a batch across its longer side until each part is small enough to be a chunk.
+class Chunker {
+public:
+    explicit Chunker(const Shape& shape) : _shape(shape), _copies(shape.vertices.size(), NOT_COPIED) {
+        std::vector<int> triangles(shape.triangleCount());
+        std::iota(triangles.begin(), triangles.end(), 0);
+        if (!triangles.empty()) Split(triangles);
+    }
+
+    std::vector<std::shared_ptr<Mesh>> chunks;
+
+private:
+    static constexpr std::uint32_t NOT_COPIED = ~0u;
+
+    std::span<const std::uint32_t> CornersOf(int triangle) const { return {&_shape.indices[3 * triangle], 3}; }
+    const Vector3& PlaceOf(int triangle) const { return _shape.vertices[CornersOf(triangle)[0]].position; }
+
+    void Split(std::span<int> triangles) {
+        Bounds bounds;
+        for (const int triangle : triangles) bounds.Encapsulate(PlaceOf(triangle));
+        const int axis = bounds.size().x > bounds.size().z ? 0 : 2;
+        const std::size_t most = bounds.size()[axis] > WIDEST_CHUNK ? 2 * FEWEST_TRIANGLES : MOST_TRIANGLES;
+        if (triangles.size() <= most) return AddChunk(triangles);
+
+        const std::size_t half = triangles.size() / 2;
+        std::ranges::nth_element(triangles, triangles.begin() + half, {},
+                                 [&](int triangle) { return PlaceOf(triangle)[axis]; });
+        Split(triangles.first(half));
+        Split(triangles.subspan(half));
+    }
+
+    void AddChunk(std::span<int> triangles) {
+        std::ranges::sort(triangles);
+        Shape chunk;
+        for (const int triangle : triangles) {
+            for (const std::uint32_t corner : CornersOf(triangle)) {
+                if (_copies[corner] == NOT_COPIED) {
+                    _copies[corner] = static_cast<std::uint32_t>(chunk.vertices.size());
+                    chunk.vertices.push_back(_shape.vertices[corner]);
+                }
+                chunk.indices.push_back(_copies[corner]);
+            }
+        }
+        for (const int triangle : triangles) {
+            for (const std::uint32_t corner : CornersOf(triangle)) _copies[corner] = NOT_COPIED;
+        }
+        chunks.push_back(ToMesh(chunk));
+    }
+
+    const Shape& _shape;
+    std::vector<std::uint32_t> _copies;  ///< Where each vertex is in the chunk being made.
+};
+
+/// Paint lies under the road's shade. The land and the horizon come last, when most of them is hidden.
+int SortingOrderOf(Kind kind) {
+    switch (kind) {
+        case Kind::Paint: return -2;
+        case Kind::Land: return 1;
+        case Kind::Horizon: return 2;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+Shape& SceneryMeshes::ShapeOf(const Surface& surface, Kind kind, float reach) {
+    for (Batch& batch : _batches) {
+        if (batch.surface == &surface && batch.kind == kind && batch.reach == reach) return batch.shape;
+    }
+    return _batches.emplace_back(Batch{&surface, kind, reach, {}}).shape;
+}
+
+void SceneryMeshes::Place(const SceneryModel& model, const Matrix4& toWorld, RandomGenerator& random) {
+    const int tints = static_cast<int>(model.tints.size());
+    const Color tint = tints > 0 ? model.tints[random.Range(0, tints)] : Color(1);
+    const int shuffle = random.Range(0, 1000);
+    for (const SceneryModel::Group& group : model.groups()) {
+        const Surface& surface = *group.surface;
+        const float shift = surface.shuffled ? static_cast<float>(shuffle % surface.rows) / surface.rows : 0;
+        Shape placed = group.shape;
+        for (Shape::Vertex& vertex : placed.Apply(toWorld).vertices) {
+            if (group.tinted) vertex.color *= tint;
+            vertex.uv.y += shift;
+        }
+        ShapeOf(surface, Kind::Standing, group.reach).Add(placed);
+    }
+    if (model.glow) _glows.push_back({MultiplyPoint(toWorld, model.glow->at), model.glow->radius, model.glow->color});
+}
+
+void SceneryMeshes::AddRenderers(GameObject& parent, float haze) const {
+    for (const Batch& batch : _batches) {
+        const std::shared_ptr<Material> material = batch.surface->MakeMaterial(haze);
+        material->depthOffset = batch.kind == Kind::Paint ? 1 : 0;
+        for (const std::shared_ptr<Mesh>& mesh : Chunker(batch.shape).chunks) {
+            auto& renderer = GameObject::Create("Chunk", &parent.transform()).AddComponent<MeshRenderer>();
+            renderer.mesh = mesh;
+            renderer.setSharedMaterial(material);
+            renderer.drawDistance = batch.reach;
+            renderer.backdrop = batch.reach == 0;
+            renderer.sortingOrder = SortingOrderOf(batch.kind);
+        }
+    }
+}
+
+}  // namespace vantrel

@@ -1,0 +1,43 @@
+#pragma once
+
+// Gathers a circuit's scenery by surface, and turns it into few renderers: each holds what lies close together and is
+// drawn alike, so that most of what is out of view is culled.
+
+#include <deque>
+
+#include "content/scenery/SceneryModel.h"
+
+namespace vantrel {
+
+class GameObject;
+class RandomGenerator;
+
+class SceneryMeshes {
+public:
+    /// What a batch is decides when it is drawn, and whether it casts a shadow.
+    enum class Kind { Standing, Road, Paint, Land, Horizon };
+
+    struct Batch {
+        const Surface* surface;
+        Kind kind;
+        float reach;  ///< Metres within which it is drawn; 0 for any distance.
+        Shape shape;
+    };
+
+    /// The shape to add to, in the world's space. It stays where it is in memory.
+    Shape& ShapeOf(const Surface& surface, Kind kind, float reach = 0);
+    /// Adds a model in one of its tints, with its glow.
+    void Place(const SceneryModel& model, const Matrix4& toWorld, RandomGenerator& random);
+
+    const std::deque<Batch>& batches() const { return _batches; }
+    const std::vector<LampGlow>& glows() const { return _glows; }
+
+    /// `haze` is the most that fog covers.
+    void AddRenderers(GameObject& parent, float haze) const;
+
+private:
+    std::deque<Batch> _batches;
+    std::vector<LampGlow> _glows;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,130 @@
+#include "content/scenery/Surface.h"
+
+#include <fmt/format.h>
+
+#include "content/scenery/Noise.h"
+#include "engine/assets/Fields.h"
+#include "engine/graphics/Texture.h"
+#include "engine/math/Random.h"
+#include "engine/widgets/SpriteAtlas.h"
+
+namespace vantrel {
+namespace {
+
+constexpr const char* PICTURES = "Scenery/Pictures/";
+
+/// A stamp that may reach over the right edge comes again at the left, so that the texture tiles.
+std::string StampElements(const Surface::Stamps& stamps, const Vector2& area, RandomGenerator& random) {
+    const Vector2Int grid(stamps.grid);
+    const Vector2 cell = area / stamps.grid;
+    std::string elements;
+    for (int row = 0; row < grid.y; ++row) {
+        for (int column = 0; column < grid.x; ++column) {
+            if (random.Range(0.0f, 1.0f) > stamps.chance) continue;
+            const Vector2 shift = stamps.jitter * Vector2{random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f)};
+            const Vector2 at = (Vector2(column + stamps.stagger * (row % 2), row) + shift) * cell;
+            const std::string& color = stamps.colors.at(random.Range(0, static_cast<int>(stamps.colors.size())));
+            for (const float x : {at.x, at.x - area.x}) {
+                if (x <= -cell.x) continue;
+                elements += fmt::format(R"(<use href="#{}" x="{}" y="{}" color="{}"/>)", stamps.id, x, at.y, color);
+            }
+        }
+    }
+    return elements;
+}
+
+Image PaintPicture(const Surface& surface) {
+    const std::string file = PICTURES + surface.picture + ".svg";
+    std::optional<SpriteSource> source = SpriteSource::FromSvg(Resources::ReadFile(file).value_or(""));
+    if (!source) throw AssetError(file + ": the picture is missing, or is not SVG");
+    RandomGenerator random;
+    for (const Surface::Stamps& stamps : surface.stamps) {
+        source->svg.insert(source->svg.rfind("</svg>"), StampElements(stamps, source->size, random));
+    }
+    return source->Rasterise(Vector2Int(surface.pixels));
+}
+
+void AddGrain(Image& image, const std::vector<Vector3>& layers) {
+    const Vector2 size(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            float light = 1;
+            int seed = 0;
+            for (const Vector3& layer : layers) {
+                const Vector2 bumps(layer);
+                const float noise = bumps == size ? Noise::AtLattice(x, y, ++seed)
+                                                  : Noise::Tiling(Vector2(x, y) / size * bumps, bumps, ++seed);
+                light *= 1 - layer.z * (noise + 1) / 2;
+            }
+            Pixel& pixel = image.at(x, y);
+            for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+                *channel = static_cast<std::uint8_t>(*channel * light);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void Surface::Stamps::Describe(Fields& fields) {
+    fields.Add("id", id);
+    fields.Add("grid", grid);
+    fields.Add("stagger", stagger);
+    fields.Add("jitter", jitter);
+    fields.Add("chance", chance);
+    fields.Add("colors", colors);
+}
+
+void Surface::Describe(Fields& fields) {
+    fields.Add("picture", picture);
+    fields.Add("pixels", pixels);
+    fields.Add("stamps", stamps);
+    fields.Add("foliage", foliage);
+    fields.Add("grain", grain);
+    fields.Add("size", size);
+    fields.Add("bays", bays);
+    fields.Add("rows", rows);
+    fields.Add("shuffled", shuffled);
+    fields.Add("blend", blend);
+    fields.Add("glows", glows);
+}
+
+Image Surface::Paint() const {
+    const Pixel ground = blend == Blend::Cutout ? Pixel{} : Pixel{255, 255, 255, 255};
+    Image image =
+        picture.empty() ? Image(static_cast<int>(pixels.x), static_cast<int>(pixels.y), ground) : PaintPicture(*this);
+    if (foliage) foliage->PaintOn(image);
+    if (!grain.empty()) AddGrain(image, grain);
+    return image;
+}
+
+const std::shared_ptr<Texture>& Surface::texture() const {
+    if (!_texture && (!picture.empty() || foliage || !grain.empty())) _texture = std::make_shared<Texture>(Paint());
+    return _texture;
+}
+
+std::shared_ptr<Material> Surface::MakeMaterial(float haze) const {
+    auto material = std::make_shared<Material>();
+    material->shader = glows ? Shader::Unlit : Shader::Lit;
+    material->blend = blend;
+    material->doubleSided = blend != Blend::Opaque;
+    material->mainTexture = texture();
+    material->fog = haze;
+    return material;
+}
+
+Vector2 Surface::RepeatsOver(const Vector2& metres) const {
+    Vector2 repeats = metres / size;
+    for (const int axis : {0, 1}) {
+        if (bays[axis] > 0) repeats[axis] = std::max(std::round(repeats[axis] * bays[axis]), 1.0f) / bays[axis];
+    }
+    return repeats;
+}
+
+Rect Surface::Row(int row) const {
+    const float height = 1 / static_cast<float>(rows);
+    const float margin = rows > 1 ? height / 32 : 0;  // Keeps the next row from bleeding in.
+    return {0, 1 - height * static_cast<float>(row % rows + 1) + margin, 1, height - 2 * margin};
+}
+
+}  // namespace vantrel

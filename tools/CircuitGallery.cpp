@@ -1,0 +1,87 @@
+#include "CircuitGallery.h"
+
+#include <fmt/format.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "app/TrialRace.h"
+#include "content/circuit/CircuitLayout.h"
+#include "data/GameSetting.h"
+#include "engine/assets/Fields.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/RenderSettings.h"
+#include "engine/graphics/Renderer.h"
+#include "race/camera/InGameCameraEffect.h"
+#include "race/camera/MotorbikeCamera.h"
+#include "race/flow/InGameManager.h"
+#include "race/motorbike/MotorbikeController.h"
+#include "race/motorbike/MotorbikeModel.h"
+
+namespace vantrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int PLACES = 10;
+constexpr int PLAYER_VIEWS = 3;
+
+void Save(const Image& picture, const fs::path& file) {
+    if (!picture.SaveJPEG(file.string() + ".jpg", 93)) throw std::runtime_error("Cannot write " + file.string());
+}
+
+Camera& RaceCamera() {
+    return *InGameCameraEffect::instance()->camera;
+}
+
+Image DrawGrid(const TrialRace& race, const CircuitLayout& layout) {
+    Transform& title = *race.manager().mapNameModel;
+    title.setPosition(layout.PointAt(-42, 0) + Vector3(0, 3, 0));
+    title.setRotation(LookRotation(layout.section(0).forward));
+    title.gameObject().SetActive(true);
+    RaceCamera().transform().setPosition(layout.PointAt(-57, -3) + Vector3(0, 3, 0));
+    RaceCamera().transform().setRotation(title.rotation() * Euler(2, 6, 0));
+    Image picture = Graphics::CaptureScreen();
+    title.gameObject().SetActive(false);
+    return picture;
+}
+
+Image DrawFromAbove(const CircuitLayout& layout) {
+    const Bounds& bounds = layout.bounds();
+    Camera& camera = RaceCamera();
+    camera.transform().setRotation(Euler(48, bounds.size().z > bounds.size().x ? 80 : 10, 0));
+    camera.transform().setPosition(bounds.center() - camera.transform().forward() * glm::length(bounds.size()) * 0.6f);
+    camera.nearClipPlane = 20;
+    camera.farClipPlane = 5000;
+    RenderSettings::setFog(false);
+    for (Renderer* renderer : Renderer::all()) renderer->drawDistance = 0;
+    return Graphics::DrawCamera(camera, 1920, 1080);
+}
+
+void WritePictures(const fs::path& folder, const std::string& map) {
+    const CircuitLayout& layout = *Resources::Load<CircuitLayout>("Circuits/" + map);
+    GameSetting::instance().graphics = GameSetting::Graphics::High;
+    TrialRace race({.mapName = map, .class_ = "A", .laps = 1, .step = 1 / 30.f});
+    Save(DrawGrid(race, layout), folder / (map + " - Grid"));
+
+    race.Start();
+    for (int place = 0; place < PLACES; ++place) {
+        InGameCameraEffect::instance()->motorbikeCamera->ChangeCamera((place + 1) % PLAYER_VIEWS);
+        const int section = layout.count() * (2 * place + 1) / (2 * PLACES);
+        const Transform& player = *race.player().motorbike->model->root;
+        while (!race.isOver() && std::abs(layout.Locate(player.position()).section - section) > 1) race.Step();
+        Save(Graphics::CaptureScreen(), folder / fmt::format("{} - Lap {:02}", map, place + 1));
+    }
+    Save(DrawFromAbove(layout), folder / (map + " - Above"));
+}
+
+}  // namespace
+
+void WriteCircuitGallery(const fs::path& folder, const std::string& filter) {
+    fs::create_directories(folder);
+    for (const std::string& map : TrialRace::MapNames()) {
+        if (("Circuits/" + map).find(filter) != std::string::npos) WritePictures(folder, map);
+    }
+}
+
+}  // namespace vantrel
