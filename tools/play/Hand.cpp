@@ -1,5 +1,8 @@
 #include "play/Hand.h"
 
+#include <fmt/core.h>
+
+#include "engine/host/Log.h"
 #include "engine/host/Screen.h"
 #include "engine/scene/Engine.h"
 #include "play/Script.h"
@@ -15,6 +18,7 @@ Vector2 ToTouch(const Vector2& point) {
 }  // namespace
 
 void Tap(const Vector2& point) {
+    Log::Debug(fmt::format("Tapping {:.0f} {:.0f}", point.x, point.y));
     Drag(point, point, 0);
 }
 

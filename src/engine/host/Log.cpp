@@ -17,7 +17,10 @@ struct Output {
     std::map<int, std::function<void(Level, std::string_view)>> listeners;
     int lastListener = 0;
 
-    Output() { logger.set_pattern("%l: %v"); }
+    Output() {
+        logger.set_pattern("%l: %v");
+        if (std::getenv("VANTREL_DEBUG")) logger.set_level(spdlog::level::debug);
+    }
 };
 
 /// Never destroyed, so that destructors may log.

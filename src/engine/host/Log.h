@@ -16,7 +16,7 @@ void Error(std::string_view message);
 /// For a broken promise of the program itself: logs and aborts.
 [[noreturn]] void Fatal(std::string_view message);
 
-/// Lines below this level are not printed. `Info` at first.
+/// Lines below this level are not printed. At first it is `Info`, or `Debug` when $VANTREL_DEBUG is set.
 void SetLevel(Level level);
 /// Hears every line, printed or not, on the thread that wrote it. Returns a number for `RemoveListener`.
 int AddListener(std::function<void(Level, std::string_view)> listener);

@@ -1,6 +1,7 @@
 #include "engine/widgets/Button.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/host/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/WidgetSound.h"
@@ -55,6 +56,7 @@ void Button::OnPress(const Ray&) {
 
 void Button::OnClick() {
     if (!_isEnabled) return;
+    Log::Debug("Pressing " + gameObject().path());
     WidgetSound::Play(sound);
     Activate();
     onClick();

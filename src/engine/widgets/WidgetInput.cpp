@@ -86,11 +86,16 @@ void Hover() {
 }  // namespace
 
 TouchArea* HitTest(const Vector2& point) {
+    for (WidgetRoot* root : WidgetRoot::all()) root->CollectOrder();
+    return HitTestAsCollected(point);
+}
+
+TouchArea* HitTestAsCollected(const Vector2& point) {
     if (!RectBetween({0, 0}, Screen::size()).Contains(point)) return nullptr;
     for (WidgetRoot* root : WidgetRoot::all()) {
         if (!root->camera().isActiveAndEnabled()) continue;
         const Ray ray = root->camera().ScreenPointToRay(point);
-        const auto& areas = root->CollectOrder().touchAreas();
+        const auto& areas = root->lastOrder().touchAreas();
         for (auto entry = areas.rbegin(); entry != areas.rend(); ++entry) {
             if (!entry->part->catchesTouches()) continue;
             const std::optional<Vector2> local = PointInPlane(ray, entry->part->transform());

@@ -15,6 +15,8 @@ void Process();
 
 /// The area that a touch at this point of `Screen` would reach, or null.
 TouchArea* HitTest(const Vector2& point);
+/// The same for many points in a row, when every root has just collected its order.
+TouchArea* HitTestAsCollected(const Vector2& point);
 
 }  // namespace WidgetInput
 

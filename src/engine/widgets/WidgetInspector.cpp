@@ -84,7 +84,7 @@ std::optional<Vector2> FindTapPoint(const TouchArea& area, const Rect& rect) {
     for (const float y : PROBES) {
         for (const float x : PROBES) {
             const Vector2 point = rect.min() + rect.size() * Vector2(x, y);
-            if (WidgetInput::HitTest(point) == &area) return Vector2(point.x, Screen::size().y - point.y);
+            if (WidgetInput::HitTestAsCollected(point) == &area) return Vector2(point.x, Screen::size().y - point.y);
         }
     }
     return {};
@@ -114,10 +114,10 @@ std::vector<LabelView> VisibleLabels() {
 std::vector<ButtonView> ReachableButtons() {
     std::vector<ButtonView> views;
     const std::vector<WidgetRoot*> roots = WidgetRoot::all();
+    for (WidgetRoot* root : roots) root->CollectOrder();
     for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
         const Camera& camera = (*root)->camera();
-        const auto areas = (*root)->CollectOrder().touchAreas();  // a copy, since every hit test collects anew
-        for (const auto& [area, place, number] : areas) {
+        for (const auto& [area, place, number] : (*root)->lastOrder().touchAreas()) {
             if (!IsControl(*area)) continue;
             const Rect rect = VisiblePart(OnScreen(area->localRect(), area->transform(), camera), place, camera);
             if (const auto point = FindTapPoint(*area, rect)) {

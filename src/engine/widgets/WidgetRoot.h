@@ -31,6 +31,7 @@ public:
     Camera& camera() const;
     /// The widgets and touch areas as they are now.
     const WidgetOrder& CollectOrder();
+    const WidgetOrder& lastOrder() const { return _order; }
 
     Bounds bounds() const override;
     void Prepare() override;

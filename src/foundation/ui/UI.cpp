@@ -1,6 +1,7 @@
 #include "foundation/ui/UI.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/host/Log.h"
 #include "engine/graphics/Camera.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Panel.h"
@@ -131,6 +132,7 @@ void UI::Regstration(bool inHierarchy) {
     isClose = false;
     setVisible(true);
     if (!isEmbedded) {
+        Log::Debug("Opening " + name());
         if (focus) focus->OnLeave();
         stack.emplace_back(this);
         focus = this;
