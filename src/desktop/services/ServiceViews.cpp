@@ -39,10 +39,8 @@ void SignInBanner::Describe(Fields& fields) {
 }
 
 void SignInBanner::Tick(float age) {
-    constexpr float SLIDE_TIME = 0.3f;
-    constexpr float SLIDE_DISTANCE = 110;
-    const float hidden = 1 - Clamp01(std::min(age, _showTime - age) / SLIDE_TIME);
-    _plate->setLocalPosition({0, SLIDE_DISTANCE * hidden * hidden, 0});
+    constexpr float FADE_TIME = 0.3f;
+    _plate->opacity = Clamp01(std::min(age, _showTime - age) / FADE_TIME);
     if (age >= _showTime) Close(nullptr);
 }
 

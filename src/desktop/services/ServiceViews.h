@@ -9,6 +9,7 @@
 namespace vantrel {
 
 class Label;
+class Widget;
 
 /// Tells for a few seconds who has been signed in.
 class SignInBanner final : public PlatformView {
@@ -21,8 +22,8 @@ private:
     void Tick(float age) override;
 
     Ref<Label> _userName;
-    Ref<Transform> _plate;
-    float _showTime = 4;  ///< seconds
+    Ref<Widget> _plate;
+    float _showTime = 3;  ///< seconds
 };
 
 /// Lists of rows, a page at a time: the profile chooser, the leaderboards and the achievements.
