@@ -1,8 +1,8 @@
 #include "foundation/ui/UI.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/host/Log.h"
 #include "engine/graphics/Camera.h"
+#include "engine/host/Log.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Tween.h"
