@@ -185,9 +185,10 @@ void WriteMotorbikeGallery(const fs::path& folder, const std::string& filter) {
     for (const MotorbikeData& record : data.motorbikeDatas) {
         if (std::ranges::count(models, record.modelName) > 0) continue;
         if (wanted(record.modelName)) WriteModel(stage, record, static_cast<int>(models.size()), folder);
+        const std::string clips = "Clips - " + record.modelName;
+        if (wanted(clips)) WriteClips(stage, record, folder / (clips + ".png"));
         models.push_back(record.modelName);
     }
-    if (wanted("Clips")) WriteClips(stage, data.motorbikeDatas[data.motorbikeDatas.size() / 4], folder / "Clips.png");
     if (wanted("Items")) {
         WriteItems(folder / "Items - Motorbikes.png", data.motorbikeDatas);
         WriteItems(folder / "Items - Gear.png", data.suitDatas, data.helmetDatas, data.tireDatas, data.engineOilDatas);

@@ -4,6 +4,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollBar.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/WidgetRoot.h"
 
 namespace vantrel {
 namespace {
@@ -20,6 +21,7 @@ void UIScrollViewHelper::Describe(Fields& fields) {
     fields.Add("uiScrollView", uiScrollView);
     fields.Add("itemBase", itemBase);
     fields.Add("itemHeight", itemHeight);
+    fields.Add("stretches", stretches);
 }
 
 void UIScrollViewHelper::Initialize(int count, OnSetItem onSetItem, int viewItemIndex) {
@@ -37,7 +39,14 @@ void UIScrollViewHelper::Initialize(int count, OnSetItem onSetItem, int viewItem
     uiScrollView->ScrollTo(scrolls ? itemHeight * static_cast<float>(viewItemIndex) / travel : 0);
 }
 
+void UIScrollViewHelper::StretchWindow() {
+    const float margin = WidgetRoot::margin().y;
+    uiPanel->clipSize.y += 2 * margin;
+    itemBase->transform().setLocalPosition(itemBase->transform().localPosition() + Vector3(0, margin, 0));
+}
+
 void UIScrollViewHelper::CreateRows() {
+    if (stretches) StretchWindow();
     itemBase->SetActive(false);
     if (!itemBase->GetComponent<UIScrollViewHelperUILinker>()) itemBase->AddComponent<UIScrollViewHelperUILinker>();
     _uiPanelPosition = uiPanel->transform().localPosition();

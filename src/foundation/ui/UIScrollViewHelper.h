@@ -49,10 +49,12 @@ public:
     /// The template of the rows: a child of the panel, placed where the first row goes. `Initialize` destroys it.
     Ref<GameObject> itemBase;
     float itemHeight = 100;  ///< From one row to the next.
+    bool stretches = false;  ///< The window grows, up and down alike, on a screen that is taller than the layout.
 
 private:
     void AfterFrame() override;
 
+    void StretchWindow();
     void CreateRows();
     /// Puts the rows at that item and those after it, as far as the list is long enough.
     void ShowItemsFrom(int itemIndex);

@@ -24,7 +24,7 @@ public:
     /// Shows the button of that currency alone.
     void ShowPrice(const Price& price);
 
-    Ref<GameObject> select;  ///< Marks the item that is in use.
+    Ref<GameObject> select;  ///< Marks the item that is in use, or in the shop the one on the stand.
     Ref<GameObject> newBadge;
     Ref<GameObject> hitBadge;
     Ref<GameObject> newHitBadge;

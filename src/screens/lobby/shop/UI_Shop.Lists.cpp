@@ -52,16 +52,6 @@ void SetGearItem(UI_Shop_UILinker& row, const GameObjectData& data, bool isOwned
     row.ShowForSale(data, isOwned);
 }
 
-void SetSuitItem(UI_Shop_UILinker& row) {
-    const SuitData& suit = GameData::instance().suitDatas[row.itemIndex];
-    SetGearItem(row, suit, GameData::instance().ContainsPurchaseSuit(suit.ID));
-}
-
-void SetHelmetItem(UI_Shop_UILinker& row) {
-    const HelmetData& helmet = *GameData::instance().platformHelmetDatas[row.itemIndex];
-    SetGearItem(row, helmet, GameData::instance().ContainsPurchaseHelmet(helmet.ID));
-}
-
 }  // namespace
 
 UIScrollViewHelper& UI_Shop::ListOf(Tab tab) const {
@@ -72,9 +62,11 @@ void UI_Shop::FillLists() {
     const GameData& gameData = GameData::instance();
     _motorbikePages.assign(gameData.motorbikeDatas.size() / PAGE_COUNT, 0);
     const auto setMotorbikeItem = [this](UI_Shop_MotorbikeUILinker& row) { SetMotorbikeItem(row); };
+    const auto setSuitItem = [this](UI_Shop_UILinker& row) { SetSuitItem(row); };
+    const auto setHelmetItem = [this](UI_Shop_UILinker& row) { SetHelmetItem(row); };
     ListOf(MOTORBIKE_TAB).Initialize<UI_Shop_MotorbikeUILinker>(std::ssize(_motorbikePages), setMotorbikeItem);
-    ListOf(SUIT_TAB).Initialize<UI_Shop_UILinker>(std::ssize(gameData.suitDatas), SetSuitItem);
-    ListOf(HELMET_TAB).Initialize<UI_Shop_UILinker>(std::ssize(gameData.platformHelmetDatas), SetHelmetItem);
+    ListOf(SUIT_TAB).Initialize<UI_Shop_UILinker>(std::ssize(gameData.suitDatas), setSuitItem);
+    ListOf(HELMET_TAB).Initialize<UI_Shop_UILinker>(std::ssize(gameData.platformHelmetDatas), setHelmetItem);
 }
 
 const MotorbikeData& UI_Shop::MotorbikeOnPage(const UI_Shop_MotorbikeUILinker& row) const {
@@ -93,6 +85,7 @@ void UI_Shop::SetMotorbikeItem(UI_Shop_MotorbikeUILinker& row) const {
 void UI_Shop::RefreshMotorbikeItem(UI_Shop_MotorbikeUILinker& row) const {
     const MotorbikeData& data = MotorbikeOnPage(row);
     row.ShowForSale(data, GameData::instance().ContainsPurchaseMotorbike(data.ID));
+    row.select->SetActive(data.ID == _motorbikeID);
     TransformTool::LocalPositionX(row.title->transform(), TextX(data));
     TransformTool::LocalPositionX(row.contents->transform(), TextX(data));
     const int page = _motorbikePages[row.itemIndex];
@@ -100,6 +93,18 @@ void UI_Shop::RefreshMotorbikeItem(UI_Shop_MotorbikeUILinker& row) const {
         TransformTool::LocalPositionX(*row.pageNumbers[marker], PAGE_MARKER_X[page][marker]);
     }
     if (row.advertiseButton) row.advertiseButton->gameObject().SetActive(false);
+}
+
+void UI_Shop::SetSuitItem(UI_Shop_UILinker& row) const {
+    const SuitData& suit = GameData::instance().suitDatas[row.itemIndex];
+    SetGearItem(row, suit, GameData::instance().ContainsPurchaseSuit(suit.ID));
+    row.select->SetActive(suit.ID == _suitID);
+}
+
+void UI_Shop::SetHelmetItem(UI_Shop_UILinker& row) const {
+    const HelmetData& helmet = *GameData::instance().platformHelmetDatas[row.itemIndex];
+    SetGearItem(row, helmet, GameData::instance().ContainsPurchaseHelmet(helmet.ID));
+    row.select->SetActive(helmet.ID == _helmetID);
 }
 
 }  // namespace vantrel

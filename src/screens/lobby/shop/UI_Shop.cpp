@@ -125,8 +125,9 @@ void UI_Shop::ShowNewBadge(Tab tab) {
 
 void UI_Shop::BuildStand() {
     GameData& gameData = GameData::instance();
-    _rider = gameData.CreateRider(gameData.selectPurchaseRider()->ID, gameData.selectPurchaseSuit()->ID,
-                                  gameData.selectPurchaseHelmet()->ID);
+    _suitID = gameData.selectPurchaseSuit()->ID;
+    _helmetID = gameData.selectPurchaseHelmet()->ID;
+    _rider = gameData.CreateRider(gameData.selectPurchaseRider()->ID, _suitID, _helmetID);
     PutOnStand(gameData.selectPurchaseMotorbike()->ID, gameData.selectPurchaseMotorbike()->tireID);
 }
 
@@ -153,7 +154,9 @@ void UI_Shop::MotorbikeSelectColorChange(UI_Shop_MotorbikeUILinker& row, bool pa
 }
 
 void UI_Shop::PreviewMotorbike(const MotorbikeData& data) {
-    if (data.ID != _motorbikeID) PutOnStand(data.ID, data.defaultTireID);
+    if (data.ID == _motorbikeID) return;
+    PutOnStand(data.ID, data.defaultTireID);
+    ListOf(MOTORBIKE_TAB).Refresh();
 }
 
 void UI_Shop::UI_OnSuitSelectClick(GameObject& row) {
@@ -162,6 +165,8 @@ void UI_Shop::UI_OnSuitSelectClick(GameObject& row) {
 
 void UI_Shop::PreviewSuit(int ID) {
     GameData::SetSuitToRider(_rider, GameData::instance().CreateSuit(ID));
+    _suitID = ID;
+    ListOf(SUIT_TAB).Refresh();
 }
 
 void UI_Shop::UI_OnHelmetSelectClick(GameObject& row) {
@@ -171,6 +176,8 @@ void UI_Shop::UI_OnHelmetSelectClick(GameObject& row) {
 void UI_Shop::PreviewHelmet(int ID) {
     Destroy(_rider->modelOriginal->helmet.get());
     GameData::SetHelmetToRider(_rider, GameData::instance().CreateHelmet(ID));
+    _helmetID = ID;
+    ListOf(HELMET_TAB).Refresh();
 }
 
 }  // namespace vantrel

@@ -168,15 +168,21 @@ private:
     const MotorbikeData& MotorbikeOnPage(const UI_Shop_MotorbikeUILinker& row) const;
     void SetMotorbikeItem(UI_Shop_MotorbikeUILinker& row) const;
     void RefreshMotorbikeItem(UI_Shop_MotorbikeUILinker& row) const;
+    void SetSuitItem(UI_Shop_UILinker& row) const;
+    void SetHelmetItem(UI_Shop_UILinker& row) const;
 
     void BuyGear(const GearKind& kind, GameObject& button);
 
     Ref<AudioObject> _BGM;
-    int _motorbikeID = -1;  ///< Of the one on the stand.
-    Ref<MotorbikeController> _motorbike;
-    Ref<RiderController> _rider;
     std::vector<int> _motorbikePages;  ///< The colour that each model's row shows.
     int _inside = NO_TAB;
+
+    // What is on the stand.
+    int _motorbikeID = -1;
+    int _suitID = -1;
+    int _helmetID = -1;
+    Ref<MotorbikeController> _motorbike;
+    Ref<RiderController> _rider;
 };
 
 }  // namespace vantrel
