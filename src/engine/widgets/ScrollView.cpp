@@ -46,13 +46,14 @@ Rect ScrollView::localRect() const {
 
 void ScrollView::Created() {
     if (!_verticalScrollBar) return;
-    if (_placesScrollBar) PlaceScrollBar();
+    PlaceScrollBar();
     _verticalScrollBar->onChange.Bind(*this, [this] {
         if (!_isUpdatingBar) ScrollTo(_verticalScrollBar->value());
     });
 }
 
 void ScrollView::PlaceScrollBar() {
+    if (!_verticalScrollBar || !_placesScrollBar) return;
     Transform& bar = _verticalScrollBar->transform();
     const Rect window = ConvertRect(localRect(), transform(), *bar.parent());
     bar.setLocalPosition({window.max().x + SCROLL_BAR_GAP, window.center().y, 0});

@@ -26,6 +26,8 @@ public:
     /// It may be null.
     ScrollBar* verticalScrollBar() const;
 
+    /// Sets the scroll bar, if it is placed by this view, beside the window and at its height.
+    void PlaceScrollBar();
     /// Makes the scroll bar show the content and the position as they are now.
     void UpdateScrollbars();
     /// Shows the content from its top (0) to its bottom (1), and stops.
@@ -64,7 +66,6 @@ private:
     float HeightInWindow(const Ray& ray) const;
     void FollowFinger(float deltaTime);
     void Coast(float deltaTime);
-    void PlaceScrollBar();
 
     Ref<ScrollBar> _verticalScrollBar;
     bool _placesScrollBar = true;  ///< Puts the bar beside the window, at the window's height.

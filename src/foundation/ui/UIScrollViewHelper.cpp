@@ -42,6 +42,7 @@ void UIScrollViewHelper::Initialize(int count, OnSetItem onSetItem, int viewItem
 void UIScrollViewHelper::StretchWindow() {
     const float margin = WidgetRoot::margin().y;
     uiPanel->clipSize.y += 2 * margin;
+    uiScrollView->PlaceScrollBar();
     itemBase->transform().setLocalPosition(itemBase->transform().localPosition() + Vector3(0, margin, 0));
 }
 

@@ -69,6 +69,22 @@ TEST_F(ShopSceneTest, ASuitPreviewDressesOnlyTheShopsRider) {
     EXPECT_EQ(suitOf(data.selectRider()), worn);
 }
 
+TEST_F(ShopSceneTest, TheMarkFollowsWhatIsOnTheStand) {
+    OpenShop();
+    const std::pair<int, void (UI_Shop::*)(GameObject&)> previews[] = {
+        {0, &UI_Shop::UI_OnMotorbikeSelectColorChangeClick},
+        {1, &UI_Shop::UI_OnSuitSelectClick},
+        {2, &UI_Shop::UI_OnHelmetSelectClick},
+    };
+    for (const auto& [tab, preview] : previews) {
+        ItemRow& worn = Row<ItemRow>(tab, 0);
+        ItemRow& tried = Row<ItemRow>(tab, 2);
+        EXPECT_TRUE(worn.select->activeSelf() && !tried.select->activeSelf()) << tab;
+        (shop.get()->*preview)(tried.gameObject());
+        EXPECT_TRUE(tried.select->activeSelf() && !worn.select->activeSelf()) << tab;
+    }
+}
+
 TEST_F(ShopSceneTest, AnAdvertPaysOnlyWhenItIsWatchedAndOnlyOnce) {
     data.level.setValue(5);
     data.coin.setValue(0);
