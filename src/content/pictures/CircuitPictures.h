@@ -1,8 +1,9 @@
 #pragma once
 
-// The pictures of the circuits. The sprite "Minimap/MAP" is drawn from the layout, to fit the race's mini map. The
-// sprite "Circuit/MAP" is a view of the real scenery, which takes too long to make while the game runs: the build bakes
-// it into a folder beside the assets. Where that is missing, the layout against the circuit's sky stands in.
+// The pictures of the circuits. The sprite "Mini Map - MAP" is drawn from the layout, to fit the race's mini map. The
+// sprite "Race - Map Title Image - MAP" is a view of the real scenery, which takes too long to make while the game
+// runs: the build bakes it into a folder beside the assets. Where that is missing, the layout against the circuit's sky
+// stands in.
 
 #include <filesystem>
 #include <optional>

@@ -19,10 +19,10 @@ struct PracticeColumns {
 PracticeColumns PracticeRecord(const LapTimeData& record, int totalTimeRank = -1, int bestTimeRank = -1);
 
 inline std::string MapTitleSprite(const std::string& mapName) {
-    return "Circuit/" + mapName;
+    return "Race - Map Title Image - " + mapName;
 }
 inline std::string MiniMapSprite(const std::string& mapName) {
-    return "Minimap/" + mapName;
+    return "Mini Map - " + mapName;
 }
 
 }  // namespace RaceTexts
