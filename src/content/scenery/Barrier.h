@@ -17,7 +17,6 @@ struct Barrier {
         Catalogued<Surface> surface{"Plain"};
         Color color{1};
         float foot = 1;         ///< Light at its first point against that at its last.
-        int row = 0;            ///< Of the surface; a shuffled one goes through all its rows.
         bool directed = false;  ///< The picture's right is the way of the race, on either side.
         float reach = 0;        ///< Metres within which it is drawn; 0 for any distance.
 

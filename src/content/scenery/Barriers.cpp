@@ -40,11 +40,18 @@ public:
     WallBuilder(SceneryMeshes& meshes, const CircuitLayout& layout, Side side)
         : _meshes(meshes), _layout(layout), _side(side) {}
 
+    /// A span is cut where its sponsor changes, so that no board is half one's and half another's.
     void Add(const Barrier& barrier, int from, int to) {
-        const float length = glm::distance(PointAt(from, {0, 0}), PointAt(to, {0, 0}));
-        for (const Barrier::Strip& strip : barrier.strips) AddStrip(strip, from, to, length);
-        if (barrier.posts) AddPosts(barrier, from, to, length);
-        _run += length;
+        _from = from;
+        _to = to;
+        _begin = _end;
+        _end += glm::distance(PointAt(from, {0, 0}), PointAt(to, {0, 0}));
+        const float change = std::max(std::floor(_end / SPONSOR_LENGTH) * SPONSOR_LENGTH, _begin);
+        for (const Barrier::Strip& strip : barrier.strips) {
+            if (strip.surface->shuffled) AddStrip(strip, _begin, change);
+            AddStrip(strip, strip.surface->shuffled ? change : _begin, _end);
+        }
+        if (barrier.posts) AddPosts(barrier);
     }
 
 private:
@@ -53,13 +60,17 @@ private:
         return at.At(at.WallOffset(_side) + static_cast<float>(_side) * profile.x) + Vector3(0, profile.y, 0);
     }
 
+    Vector3 PointAlong(float run, const Vector2& profile) const {
+        return glm::mix(PointAt(_from, profile), PointAt(_to, profile), (run - _begin) / (_end - _begin));
+    }
+
     /// The texture spans the profile once, and repeats along the wall.
-    void AddStrip(const Barrier::Strip& strip, int from, int to, float length) {
+    void AddStrip(const Barrier::Strip& strip, float begin, float end) {
         const Surface& surface = *strip.surface;
-        const Rect row =
-            surface.Row(surface.shuffled ? static_cast<int>(_run / SPONSOR_LENGTH) + 2 + _side : strip.row);
+        const int sponsor = static_cast<int>((begin + end) / 2 / SPONSOR_LENGTH) + 2 * (1 + _side);
+        const Rect row = surface.Row(surface.shuffled ? sponsor : 0);
         const float way = strip.directed || _side == CircuitLayout::Left ? 1 : -1;
-        const Vector2 u = Vector2(_run, _run + length) * way / surface.size.x;
+        const Vector2 u = Vector2(begin, end) * way / surface.size.x;
 
         std::vector<float> climbs{0};
         for (std::size_t i = 1; i < strip.profile.size(); ++i) {
@@ -72,26 +83,26 @@ private:
             const Color low = Faces::Shaded(strip.color, glm::mix(strip.foot, 1.0f, shares.x));
             const Color high = Faces::Shaded(strip.color, glm::mix(strip.foot, 1.0f, shares.y));
             Faces::Add(faces,
-                       {PointAt(from, strip.profile[i - 1]), PointAt(from, strip.profile[i]),
-                        PointAt(to, strip.profile[i]), PointAt(to, strip.profile[i - 1])},
+                       {PointAlong(begin, strip.profile[i - 1]), PointAlong(begin, strip.profile[i]),
+                        PointAlong(end, strip.profile[i]), PointAlong(end, strip.profile[i - 1])},
                        {{{u.x, v.x}, {u.x, v.y}, {u.y, v.y}, {u.y, v.x}}}, Faces::Colors{low, high, high, low});
         }
         if (_side == CircuitLayout::Right) faces.Flip();
         _meshes.ShapeOf(surface, SceneryMeshes::Kind::Standing, strip.reach).Add(faces);
     }
 
-    void AddPosts(const Barrier& barrier, int from, int to, float length) {
-        const Quaternion facing = LookRotation(_layout.section(from).right * static_cast<float>(_side));
-        for (float run = std::ceil(_run / barrier.every) * barrier.every; run < _run + length; run += barrier.every) {
-            const Vector3 foot = glm::mix(PointAt(from, {0, 0}), PointAt(to, {0, 0}), (run - _run) / length);
-            _meshes.Place(*barrier.posts, Compose(foot, facing), _random);
+    void AddPosts(const Barrier& barrier) {
+        const Quaternion facing = LookRotation(_layout.section(_from).right * static_cast<float>(_side));
+        for (float run = std::ceil(_begin / barrier.every) * barrier.every; run < _end; run += barrier.every) {
+            _meshes.Place(*barrier.posts, Compose(PointAlong(run, {0, 0}), facing), _random);
         }
     }
 
     SceneryMeshes& _meshes;
     const CircuitLayout& _layout;
     Side _side;
-    float _run = 0;  ///< Metres along the wall.
+    int _from = 0, _to = 0;      ///< The sections at the ends of the span in hand,
+    float _begin = 0, _end = 0;  ///< and their metres along the wall.
     RandomGenerator _random;
 };
 

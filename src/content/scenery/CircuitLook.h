@@ -46,7 +46,7 @@ struct CircuitLook {
         float height = 40;  ///< Degrees above the horizon.
         float bearing = 0;  ///< Degrees clockwise from +z.
         Color color{1, 0.96f, 0.88f, 1};
-        float intensity = 0.75f;
+        float intensity = 0.6f;
 
         /// The unit vector toward it.
         Vector3 direction() const;
@@ -156,11 +156,11 @@ struct CircuitLook {
     void Describe(Fields& fields);
 
     Sun sun;
-    Atmosphere sky;
+    Atmosphere sky{.ambientSky = {0.64f, 0.69f, 0.78f, 1}, .ambientGround = {0.6f, 0.58f, 0.55f, 1}};
     float haze = 0.6f;                        ///< The most that fog covers.
-    Color shade{0.03f, 0.06f, 0.16f, 0.45f};  ///< What is laid over the ground where the sun does not reach.
+    Color shade{0.02f, 0.04f, 0.11f, 0.45f};  ///< What is laid over the ground where the sun does not reach.
 
-    Covering asphalt{{"Asphalt"}, {0.46f, 0.46f, 0.48f, 1}};
+    Covering asphalt{{"Asphalt"}, {0.53f, 0.53f, 0.54f, 1}};
     Covering dust{{"Slabs"}, {0.68f, 0.66f, 0.61f, 1}};
     Covering dirt{{"Gravel"}, {0.8f, 0.68f, 0.5f, 1}};
     Covering grass{{"Lawn"}, {0.42f, 0.6f, 0.24f, 1}};

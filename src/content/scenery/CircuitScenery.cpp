@@ -57,7 +57,7 @@ void CircuitScenery::Build() {
     AddRoadPaint(meshes, roadway, look);
     AddBarriers(meshes, roadway, look);
     PlaceModels(meshes, *circuit, look, terrain);
-    AddMountains(meshes, *circuit, look);
+    AddMountains(gameObject(), *circuit, look);
 
     const ShadowCasters casters(meshes, look.sun.direction());
     const Bounds surroundings{circuit->bounds().min - LAND_SHADE_MARGIN, circuit->bounds().max + LAND_SHADE_MARGIN};

@@ -1,13 +1,14 @@
 #pragma once
 
-// The ranges that close a circuit's horizon.
+// The ranges that close a circuit's horizon. Their meshes are coarse; gullies, snow and sunlight are baked into a
+// picture that is far finer.
 
 namespace vantrel {
 
 class CircuitLayout;
-class SceneryMeshes;
+class GameObject;
 struct CircuitLook;
 
-void AddMountains(SceneryMeshes& meshes, const CircuitLayout& layout, const CircuitLook& look);
+void AddMountains(GameObject& parent, const CircuitLayout& layout, const CircuitLook& look);
 
 }  // namespace vantrel

@@ -48,19 +48,30 @@ Shape Box(const Part& part) {
                 {BoxCorner(part, 0, top), BoxCorner(part, second, top), BoxCorner(part, 2, top),
                  BoxCorner(part, fourth, top)});
     };
+    const std::size_t walls = shape.vertices.size();
     lid(true, 3, 1);
     if (part.closed) lid(false, 1, 3);
+    // A roof has no windows: it takes the colour of the texture's corner.
+    for (std::size_t i = walls; i < shape.vertices.size() && surface.bays.x > 0; ++i) shape.vertices[i].uv = Vector2(0.002f);
     return shape;
 }
 
-void Dent(Shape& shape, float depth) {
-    const Vector3 size = shape.bounds().size();
-    for (Shape::Vertex& vertex : shape.vertices) {
-        const Vector3 place = glm::round(vertex.position / size * 40.0f) / 10.0f;
-        const float swell = 1 + depth * Noise::Rolling({place.x + place.y * 0.3f, place.z - place.y * 0.4f}, 0);
-        vertex.position *= Vector3(swell, 1 + (swell - 1) * 0.25f, swell);
+/// Pushes the points about, and gives each triangle a flat face of its own.
+Shape Roughened(Shape smooth, float depth) {
+    constexpr float BUMPS = 5;
+    const Vector3 size = smooth.bounds().size();
+    for (Shape::Vertex& vertex : smooth.vertices) {
+        const Vector3 place = vertex.position / size * BUMPS;
+        const Vector2 flat(place.x + place.y * 0.45f, place.z - place.y * 0.6f);
+        const float swell = 1 + depth * Noise::Rolling(flat, 0);
+        vertex.position *= Vector3(swell, 1 + depth * 0.4f * Noise::Smooth(flat, 7), swell);
     }
-    shape.SmoothNormals();
+    Shape rock;
+    for (const std::uint32_t index : smooth.indices) {
+        rock.indices.push_back(static_cast<std::uint32_t>(rock.vertices.size()));
+        rock.vertices.push_back(smooth.vertices[index]);
+    }
+    return rock.SmoothNormals();
 }
 
 Shape Lathe(const Part& part) {
@@ -71,8 +82,7 @@ Shape Lathe(const Part& part) {
     for (Shape::Vertex& vertex : shape.vertices) {
         vertex.uv = repeats * Vector2(vertex.uv.x, (vertex.position.y - part.lathe.front().y) / size.y);
     }
-    if (part.rough > 0) Dent(shape, part.rough);
-    return shape;
+    return part.rough > 0 ? Roughened(shape, part.rough) : shape;
 }
 
 Shape Beam(const Part& part) {

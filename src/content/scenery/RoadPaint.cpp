@@ -78,7 +78,7 @@ public:
         for (int streak = 0; streak < STREAKS; ++streak) {
             const float start = random.Range(bend.begin - 70, bend.middle());
             const float aside = random.Range(-1.3f, 1.3f);
-            const float depth = random.Range(0.2f, 0.5f);
+            const float depth = random.Range(0.15f, 0.4f);
             const auto place = [&](int step) {
                 const float distance = start + STEP * step;
                 return Vector2(_layout.section(_layout.IndexAt(distance)).racingLine * 0.7f + aside, distance);

@@ -63,7 +63,7 @@ Roadway::Offsets Roadway::OffsetsAt(int section) const {
 
 /// Rubber darkens the racing line, most of all in bends; dirt gathers along the walls; and no stretch is quite even.
 float Roadway::LightAt(int section, int line) const {
-    constexpr float LIGHTS[] = {0.8f, 0.76f, 0.95f, 1, 1, 0.8f};  // From the middle outward.
+    constexpr float LIGHTS[] = {0.74f, 0.72f, 0.96f, 1, 1, 0.8f};  // From the middle outward.
     const Section& at = _layout.section(section);
     const int outward = std::abs(line - MIDDLE_LINE);
     const float cornering = outward < 2 ? std::min(std::abs(at.curvature) * 5, 0.1f) : 0;

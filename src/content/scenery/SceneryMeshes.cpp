@@ -69,12 +69,12 @@ private:
     std::vector<std::uint32_t> _copies;  ///< Where each vertex is in the chunk being made.
 };
 
-/// Paint lies under the road's shade. The land and the horizon come last, when most of them is hidden.
+/// Paint lies under the road's shade. The land comes last, when most of it is hidden.
 int SortingOrderOf(Kind kind) {
     switch (kind) {
         case Kind::Paint: return -2;
         case Kind::Land: return 1;
-        case Kind::Horizon: return 2;
+        
         default: return 0;
     }
 }

@@ -15,7 +15,7 @@ class RandomGenerator;
 class SceneryMeshes {
 public:
     /// What a batch is decides when it is drawn, and whether it casts a shadow.
-    enum class Kind { Standing, Road, Paint, Land, Horizon };
+    enum class Kind { Standing, Road, Paint, Land };
 
     struct Batch {
         const Surface* surface;

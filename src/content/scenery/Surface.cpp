@@ -33,6 +33,17 @@ std::string StampElements(const Surface::Stamps& stamps, const Vector2& area, Ra
     return elements;
 }
 
+/// What is seen at a grazing angle stays sharper with fewer pixels across, but text must be drawn in proportion.
+Image HalveWidth(const Image& wide) {
+    Image narrow = wide.Crop({0, 0, wide.width() / 2, wide.height()});
+    for (int y = 0; y < narrow.height(); ++y) {
+        for (int x = 0; x < narrow.width(); ++x) {
+            narrow.at(x, y) = Pixel::From((wide.at(2 * x, y).ToColor() + wide.at(2 * x + 1, y).ToColor()) / 2.0f);
+        }
+    }
+    return narrow;
+}
+
 Image PaintPicture(const Surface& surface) {
     const std::string file = PICTURES + surface.picture + ".svg";
     std::optional<SpriteSource> source = SpriteSource::FromSvg(Resources::ReadFile(file).value_or(""));
@@ -41,7 +52,9 @@ Image PaintPicture(const Surface& surface) {
     for (const Surface::Stamps& stamps : surface.stamps) {
         source->svg.insert(source->svg.rfind("</svg>"), StampElements(stamps, source->size, random));
     }
-    return source->Rasterise(Vector2Int(surface.pixels));
+    const Vector2Int pixels(surface.pixels);
+    const int squeeze = static_cast<int>(source->size.x * surface.pixels.y / (source->size.y * surface.pixels.x));
+    return squeeze == 2 ? HalveWidth(source->Rasterise({2 * pixels.x, pixels.y})) : source->Rasterise(pixels);
 }
 
 void AddGrain(Image& image, const std::vector<Vector3>& layers) {

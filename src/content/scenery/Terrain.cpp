@@ -43,7 +43,7 @@ float DistanceToOutline(const std::vector<Vector2>& outline, const Vector2& plac
 
 float ReliefAt(const CircuitLook::Land& land, const Vector2& place) {
     const float swell = Noise::Rolling(place / RELIEF_SPACING, 0);
-    float height = land.relief * (swell + 0.5f);
+    float height = land.relief * std::max(swell + 0.6f, 0.0f);
     for (const CircuitLook::Hill& hill : land.hills) {
         height +=
             hill.height * (1 + 0.2f * swell) * (1 - glm::smoothstep(0.0f, hill.radius, glm::distance(place, hill.at)));
