@@ -7,7 +7,7 @@ void Barrier::Strip::Describe(Fields& fields) {
     fields.Add("surface", surface);
     fields.Add("color", color);
     fields.Add("foot", foot);
-    
+
     fields.Add("directed", directed);
     fields.Add("reach", reach);
 }

@@ -18,7 +18,7 @@ struct Barrier {
         Color color{1};
         float foot = 1;         ///< Light at its first point against that at its last.
         bool directed = false;  ///< The picture's right is the way of the race, on either side.
-        float reach = 0;        ///< Metres within which it is drawn; 0 for any distance.
+        float reach = 450;      ///< Metres within which it is drawn.
 
         void Describe(Fields& fields);
     };

@@ -57,6 +57,7 @@ void CircuitScenery::Build() {
     AddRoadPaint(meshes, roadway, look);
     AddBarriers(meshes, roadway, look);
     PlaceModels(meshes, *circuit, look, terrain);
+    meshes.PaintSurfaces();
     AddMountains(gameObject(), *circuit, look);
 
     const ShadowCasters casters(meshes, look.sun.direction());

@@ -2,6 +2,7 @@
 
 #include "content/scenery/CircuitLook.h"
 #include "content/scenery/Faces.h"
+#include "content/scenery/InParallel.h"
 #include "content/scenery/Noise.h"
 #include "content/shapes/ShapeMesh.h"
 #include "content/shapes/Shapes.h"
@@ -16,8 +17,8 @@ using Range = CircuitLook::Range;
 constexpr float SECTOR_DEGREES = 45;
 constexpr Vector2Int SECTOR_CELLS{36, 10};  // Round, and outward.
 constexpr Vector2Int SECTOR_PIXELS{256, 160};
-constexpr float FOOT_DEPTH = 8;  // Metres below the ground, so that no edge shows.
-constexpr float END_SLOPE = 18;  // Degrees over which an arc sinks at its ends.
+constexpr float FOOT_DEPTH = 8;   // Metres below the ground, so that no edge shows.
+constexpr float END_SLOPE = 18;   // Degrees over which an arc sinks at its ends.
 constexpr int SORTING_ORDER = 2;  // After the land, when most of it is hidden.
 constexpr Color SNOW{1, 1, 1, 1};
 
@@ -38,7 +39,8 @@ public:
     Image Paint(const CircuitLook& look) const {
         Shapes::Rows points(SECTOR_PIXELS.y + 1);
         for (int y = 0; y <= SECTOR_PIXELS.y; ++y) {
-            for (int x = 0; x <= SECTOR_PIXELS.x; ++x) points[y].push_back(FinePointAt(Vector2(x, y) / Vector2(SECTOR_PIXELS)));
+            for (int x = 0; x <= SECTOR_PIXELS.x; ++x)
+                points[y].push_back(FinePointAt(Vector2(x, y) / Vector2(SECTOR_PIXELS)));
         }
         const Vector3 toSun = look.sun.direction();
         Image image(SECTOR_PIXELS.x, SECTOR_PIXELS.y);
@@ -100,8 +102,8 @@ private:
     int _seed;
 };
 
-void AddRenderer(GameObject& parent, const Sector& sector, const CircuitLook& look) {
-    auto texture = std::make_shared<Texture>(sector.Paint(look));
+void AddRenderer(GameObject& parent, const Sector& sector, Image picture, const CircuitLook& look) {
+    auto texture = std::make_shared<Texture>(std::move(picture));
     texture->wrap = Texture::Wrap::Clamp;
     texture->mipmaps = false;  // It is never seen from much farther than it was painted for.
     auto& renderer = GameObject::Create("Mountains", &parent.transform()).AddComponent<MeshRenderer>();
@@ -115,15 +117,20 @@ void AddRenderer(GameObject& parent, const Sector& sector, const CircuitLook& lo
 }  // namespace
 
 void AddMountains(GameObject& parent, const CircuitLayout& layout, const CircuitLook& look) {
+    std::vector<Sector> sectors;
     int seed = layout.plan().name.front();
     for (const Range& range : look.ranges) {
-        const float sectors = std::ceil((range.bearings.y - range.bearings.x) / SECTOR_DEGREES);
-        for (float i = 0; i < sectors; ++i) {
-            const Vector2 bearings = range.bearings.x + (range.bearings.y - range.bearings.x) * Vector2(i, i + 1) / sectors;
-            AddRenderer(parent, Sector(range, Faces::Level(layout.bounds().center()), bearings, seed), look);
+        const float count = std::ceil((range.bearings.y - range.bearings.x) / SECTOR_DEGREES);
+        for (float i = 0; i < count; ++i) {
+            const Vector2 bearings =
+                range.bearings.x + (range.bearings.y - range.bearings.x) * Vector2(i, i + 1) / count;
+            sectors.emplace_back(range, Faces::Level(layout.bounds().center()), bearings, seed);
         }
         seed += 10;
     }
+    std::vector<Image> pictures(sectors.size());
+    InParallel(sectors.size(), [&](std::size_t i) { pictures[i] = sectors[i].Paint(look); });
+    for (std::size_t i = 0; i < sectors.size(); ++i) AddRenderer(parent, sectors[i], std::move(pictures[i]), look);
 }
 
 }  // namespace vantrel

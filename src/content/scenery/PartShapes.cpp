@@ -52,7 +52,8 @@ Shape Box(const Part& part) {
     lid(true, 3, 1);
     if (part.closed) lid(false, 1, 3);
     // A roof has no windows: it takes the colour of the texture's corner.
-    for (std::size_t i = walls; i < shape.vertices.size() && surface.bays.x > 0; ++i) shape.vertices[i].uv = Vector2(0.002f);
+    for (std::size_t i = walls; i < shape.vertices.size() && surface.bays.x > 0; ++i)
+        shape.vertices[i].uv = Vector2(0.002f);
     return shape;
 }
 

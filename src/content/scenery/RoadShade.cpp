@@ -3,6 +3,7 @@
 #include <span>
 
 #include "content/scenery/Faces.h"
+#include "content/scenery/InParallel.h"
 #include "content/scenery/Roadway.h"
 #include "content/scenery/SceneryMeshes.h"
 #include "content/scenery/ShadowMap.h"
@@ -115,12 +116,15 @@ private:
 void AddRoadShade(GameObject& parent, const Roadway& roadway, const CircuitLook& look, const SceneryMeshes& meshes,
                   const ShadowCasters& casters) {
     const std::span<const int> stations = roadway.stations();
+    std::vector<ShadedStretch> stretches;
     for (std::size_t first = 0, last = 0; last + 1 < stations.size(); first = last) {
         while (last + 1 < stations.size() && roadway.DistanceOf(stations[last] - stations[first]) < STRETCH_LENGTH)
             ++last;
-        ShadedStretch stretch(roadway, stations.subspan(first, last - first + 1));
-        stretch.Bake(look.shade, casters, meshes.glows());
+        stretches.emplace_back(roadway, stations.subspan(first, last - first + 1));
+    }
+    InParallel(stretches.size(), [&](std::size_t i) { stretches[i].Bake(look.shade, casters, meshes.glows()); });
 
+    for (ShadedStretch& stretch : stretches) {
         auto& renderer = GameObject::Create("Shade", &parent.transform()).AddComponent<MeshRenderer>();
         renderer.mesh = ToMesh(stretch.BuildOverlay());
         renderer.setSharedMaterial(std::make_shared<Material>(Material{.shader = Shader::Unlit,

@@ -3,8 +3,10 @@
 #include <numeric>
 #include <span>
 
+#include "content/scenery/InParallel.h"
 #include "content/shapes/ShapeMesh.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/RenderSettings.h"
 #include "engine/math/Random.h"
 
 namespace vantrel {
@@ -15,6 +17,7 @@ using Kind = SceneryMeshes::Kind;
 constexpr std::size_t MOST_TRIANGLES = 700;
 constexpr std::size_t FEWEST_TRIANGLES = 140;  // Fewer are not worth a draw of their own.
 constexpr float WIDEST_CHUNK = 220;
+constexpr float THRIFTY_REACH = 0.65f;  // Share of its reach that a model keeps on the low settings.
 
 /// Halves a batch across its longer side until each part is small enough to be a chunk.
 class Chunker {
@@ -74,7 +77,7 @@ int SortingOrderOf(Kind kind) {
     switch (kind) {
         case Kind::Paint: return -2;
         case Kind::Land: return 1;
-        
+
         default: return 0;
     }
 }
@@ -105,7 +108,16 @@ void SceneryMeshes::Place(const SceneryModel& model, const Matrix4& toWorld, Ran
     if (model.glow) _glows.push_back({MultiplyPoint(toWorld, model.glow->at), model.glow->radius, model.glow->color});
 }
 
+void SceneryMeshes::PaintSurfaces() const {
+    std::vector<const Surface*> surfaces;
+    for (const Batch& batch : _batches) {
+        if (std::ranges::count(surfaces, batch.surface) == 0) surfaces.push_back(batch.surface);
+    }
+    InParallel(surfaces.size(), [&](std::size_t i) { surfaces[i]->texture(); });
+}
+
 void SceneryMeshes::AddRenderers(GameObject& parent, float haze) const {
+    const bool thrifty = QualitySettings::GetQualityLevel() < QualitySettings::HIGHEST_LEVEL;
     for (const Batch& batch : _batches) {
         const std::shared_ptr<Material> material = batch.surface->MakeMaterial(haze);
         material->depthOffset = batch.kind == Kind::Paint ? 1 : 0;
@@ -113,7 +125,7 @@ void SceneryMeshes::AddRenderers(GameObject& parent, float haze) const {
             auto& renderer = GameObject::Create("Chunk", &parent.transform()).AddComponent<MeshRenderer>();
             renderer.mesh = mesh;
             renderer.setSharedMaterial(material);
-            renderer.drawDistance = batch.reach;
+            renderer.drawDistance = batch.reach * (thrifty && batch.kind == Kind::Standing ? THRIFTY_REACH : 1);
             renderer.backdrop = batch.reach == 0;
             renderer.sortingOrder = SortingOrderOf(batch.kind);
         }

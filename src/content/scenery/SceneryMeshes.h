@@ -32,6 +32,8 @@ public:
     const std::deque<Batch>& batches() const { return _batches; }
     const std::vector<LampGlow>& glows() const { return _glows; }
 
+    /// Paints the textures of all surfaces so far at once, which is quicker than each on its first use.
+    void PaintSurfaces() const;
     /// `haze` is the most that fog covers.
     void AddRenderers(GameObject& parent, float haze) const;
 

@@ -8,7 +8,7 @@ namespace {
 
 constexpr float EVEN_MARGIN = 90;  // Metres round the circuit in which the grid is even.
 constexpr float HORIZON = 4000;
-constexpr float CELL_GROWTH = 1.3f;
+constexpr float CELL_GROWTH = 1.45f;
 constexpr float BELOW_ROAD = 0.22f;
 constexpr float RELIEF_SPACING = 110;  // Metres from swell to swell.
 constexpr float WILD_DISTANCE = 55;    // Metres over which the level roadside becomes open country.

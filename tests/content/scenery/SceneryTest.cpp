@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "content/circuit/CircuitBuilder.h"
+#include "content/scenery/CircuitLook.h"
+#include "content/scenery/CircuitScenery.h"
+#include "content/scenery/Faces.h"
+#include "content/scenery/Terrain.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/widgets/SpriteAtlas.h"
+#include "race/flow/MiniMap.h"
+#include "support/EngineTest.h"
+
+namespace vantrel {
+namespace {
+
+using SceneryTest = EngineTest;
+
+CircuitScenery& Stage(std::shared_ptr<CircuitLayout> layout) {
+    GameObject& stage = GameObject::Create("Stage");
+    stage.SetActive(false);
+    auto& scenery = stage.AddComponent<CircuitScenery>();
+    scenery.circuit = std::move(layout);
+    scenery.light = GameObject::Create("Sun", &stage.transform()).AddComponent<Light>();
+    stage.SetActive(true);
+    return scenery;
+}
+
+std::shared_ptr<CircuitLayout> Oblong(const std::string& look) {
+    const std::string corners =
+        "corners: [{name: First, at: [0, 300], radius: 50}, {at: [200, 300], radius: 50},"
+        " {at: [200, -300], radius: 50}, {at: [0, -300], radius: 50}]\n";
+    return std::make_shared<CircuitLayout>(ReadAs<CircuitPlan>(Node::Parse(corners + "look: " + look, "Oblong.yaml")));
+}
+
+void ExpectClearRoad(const CircuitScenery& scenery) {
+    constexpr float HEADROOM = 4.5f;
+    const CircuitLayout& layout = *scenery.circuit;
+    for (Renderer* renderer : Renderer::ShownBelow(scenery.gameObject())) {
+        const auto* chunk = dynamic_cast<MeshRenderer*>(renderer);
+        if (!chunk || chunk->sharedMaterial()->blend == Blend::Cutout) continue;  // A card's corners are clear.
+        for (const Vector3& vertex : chunk->mesh->vertices) {
+            if (!layout.bounds().Intersects({vertex - Vector3(0, HEADROOM, 0), vertex})) continue;
+            const CircuitLayout::Place place = layout.Locate(vertex);
+            const float height = vertex.y - layout.section(place.section).centre.y;
+            ASSERT_FALSE(place.clearance < -0.4f && height > 0.3f && height < HEADROOM)
+                << "at " << layout.section(place.section).distance << " m, " << height << " m up";
+        }
+    }
+}
+
+void ExpectLandBelowRoad(const CircuitLayout& layout) {
+    const Terrain terrain(layout, CircuitLook::Of(layout));
+    for (const CircuitLayout::Section& section : layout.sections()) {
+        for (const float offset :
+             {section.WallOffset(CircuitLayout::Left), 0.0f, section.WallOffset(CircuitLayout::Right)}) {
+            const Vector2 place = Faces::Level(section.At(offset));
+            ASSERT_LT(terrain.HeightAt(place), section.centre.y) << "at " << section.distance << " m";
+            ASSERT_GT(terrain.HeightAt(place), section.centre.y - 1) << "at " << section.distance << " m";
+            ASSERT_FALSE(terrain.IsWet(place)) << "at " << section.distance << " m";
+        }
+    }
+}
+
+void ExpectWithinBudget(const CircuitLayout& layout, Camera& camera) {
+    constexpr int VIEWS = 20;
+    int triangles = 0, draws = 0;
+    for (int view = 0; view < VIEWS; ++view) {
+        const CircuitLayout::Section& section = layout.section(view * layout.count() / VIEWS);
+        camera.transform().setPosition(section.centre + Vector3(0, 2, 0));
+        camera.transform().setRotation(LookRotation(section.forward));
+        const ViewPlan& plan = Graphics::PlanFrame().views.front();
+        for (const auto* items : {&plan.opaque, &plan.transparent}) {
+            for (const DrawItem& item : *items) triangles += item.mesh->triangleCount();
+            draws += static_cast<int>(items->size());
+        }
+    }
+    EXPECT_LE(triangles / VIEWS, 35000);
+    EXPECT_LE(draws / VIEWS, 140);
+}
+
+TEST_F(SceneryTest, EveryCircuitKeepsItsRoadClearAndItsViewsCheap) {
+    auto& camera = GameObject::Create("Camera").AddComponent<Camera>();
+    for (const std::string& path : Resources::List("Circuits")) {
+        SCOPED_TRACE(path);
+        CircuitScenery& scenery = Stage(Resources::Load<CircuitLayout>(path));
+        scenery.Build();
+        ExpectClearRoad(scenery);
+        ExpectLandBelowRoad(*scenery.circuit);
+        ExpectWithinBudget(*scenery.circuit, camera);
+        DestroyImmediate(&scenery.gameObject());
+    }
+}
+
+TEST_F(SceneryTest, WithoutADeviceItSetsTheSunAndBuildsNothing) {
+    const CircuitScenery& scenery = Stage(Oblong("{sun: {height: 30, bearing: 90}}"));
+    Graphics::PlanFrame();
+    EXPECT_TRUE(IsNear(Light::Brightest()[0].toLight, {std::sqrt(0.75f), 0.5f, 0}));
+    EXPECT_EQ(Renderer::ShownBelow(scenery.gameObject()).size(), 1u);
+}
+
+TEST_F(SceneryTest, RefusesAFaultyLookAndSaysWhere) {
+    const std::pair<const char*, const char*> faults[] = {
+        {"{barriers: [{kind: Rail, side: Left}]}", "no barrier at"},
+        {"{barriers: [{kind: Hedge}]}", "Oblong.yaml:2: kind: there is no 'Hedge'"},
+        {"{barriers: [{kind: Rail, from: Last+5}]}", "no corner 'Last'"},
+        {"{barriers: [{kind: Rail, from: First+far}]}", "no place on the lap"},
+        {"{barriers: [{kind: Rail}], landmarks: [{model: Chapel, position: [0, 100]}]}", "'Chapel' has no room"}};
+    for (const auto& fault : faults) {
+        EXPECT_THAT([&] { Stage(Oblong(fault.first)).Build(); },
+                    testing::ThrowsMessage<AssetError>(testing::HasSubstr(fault.second)));
+    }
+}
+
+TEST_F(SceneryTest, TheMiniMapsRoadLiesUnderTheRacersPoints) {
+    const CircuitLayout& layout = *Resources::Load<CircuitLayout>("Circuits/Harbour");
+    const SpriteSource& sprite = *SpriteAtlas::Find("Minimap/Harbour");
+    const Image picture = sprite.Rasterise(Vector2Int(sprite.size));
+    MiniMap mapping;
+    mapping.Fit(CircuitBuilder::MiniMapArea(layout), sprite.size);
+    for (const CircuitLayout::Section& section : layout.sections()) {
+        const Vector2Int pixel = sprite.size / 2.0f + Vector2(mapping.ToPosition(section.centre)) * Vector2(1, -1);
+        ASSERT_GT(picture.at(pixel.x, pixel.y).r, 200) << "at " << section.distance << " m";
+    }
+    EXPECT_TRUE(SpriteAtlas::Contains("Circuit/Harbour"));
+    EXPECT_FALSE(SpriteAtlas::Contains("Circuit/Nowhere"));
+}
+
+}  // namespace
+}  // namespace vantrel
