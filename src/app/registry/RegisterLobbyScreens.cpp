@@ -19,6 +19,7 @@
 #include "screens/lobby/showroom/LobbyCameraEffect.h"
 #include "screens/lobby/startup/Initialize0.h"
 #include "screens/lobby/startup/Initialize1.h"
+#include "screens/lobby/startup/TitleRider.h"
 #include "screens/lobby/startup/UI_Initialize.h"
 
 namespace vantrel {
@@ -40,7 +41,7 @@ void LeaveLobby() {
 }  // namespace
 
 void RegisterLobbyScreens(Registry& registry) {
-    registry.Add<Initialize0, Initialize1, UI_Initialize>();
+    registry.Add<Initialize0, Initialize1, UI_Initialize, TitleRider>();
     registry.Add<UI_Lobby, UI_Lobby_TotalInformation, UI_Top, UI_Tutorial, UI_User, UI_Capture>();
     registry.Add<LobbyMonitor, LobbyCameraEffect, AutoTouchRotationZoom>();
     registry.Add<UI_Garage, UI_MotorbikeStatus>();

@@ -1,5 +1,7 @@
 #include "screens/lobby/LobbyMonitor.h"
 
+#include <algorithm>
+
 #include "data/GameData.h"
 #include "data/GameSetting.h"
 #include "engine/host/Host.h"
@@ -37,6 +39,10 @@ bool MayAnnounceEvent() {
 void LobbyMonitor::setIsExplainMessage(bool value) {
     _isExplainMessage = value;
     _explainMessageRefreshTimeCount.Reset(false);
+}
+
+bool LobbyMonitor::isRepairMessagesClose() const {
+    return std::ranges::all_of(_repairMessages, [](const Ref<UI_Message>& message) { return !message; });
 }
 
 UI_Message* LobbyMonitor::ShowRepairMessage(UI::Parent parent, UI_Message::PointPosition pointPosition,

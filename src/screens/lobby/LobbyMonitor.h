@@ -29,7 +29,8 @@ public:
     /// Also restarts the time to the next tip.
     void setIsExplainMessage(bool value);
 
-    bool isRepairMessagesClose() const { return _repairMessages.empty(); }
+    /// A bubble that has gone with its scene counts as closed.
+    bool isRepairMessagesClose() const;
     /// Opens a bubble whose button dismisses all of them.
     UI_Message* ShowRepairMessage(UI::Parent parent, UI_Message::PointPosition pointPosition, float pointPositionRatio);
     void CloseRepairMessages(bool user);

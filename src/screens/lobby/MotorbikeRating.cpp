@@ -7,6 +7,7 @@
 #include "data/catalogue/MotorbikeData.h"
 #include "data/player/PurchaseItems.h"
 #include "engine/widgets/Slider.h"
+#include "foundation/text/Localization.h"
 #include "foundation/tools/SingleTool.h"
 #include "screens/lobby/shop/UI_Shop.h"
 
@@ -39,8 +40,10 @@ std::array<MotorbikeRating, MotorbikeRating::KIND_COUNT> MotorbikeRating::Of(con
     return ratings;
 }
 
-std::string MotorbikeRating::PartsText(const MotorbikeData& data) {
-    return fmt::format("{}   Front Tire {}   Rear Tire {}", data.engineType, data.frontTireType, data.rearTireType);
+std::string MotorbikeRating::PartsText(const MotorbikeData& data, const std::string& separator) {
+    const std::string frontTire = Localization::Get("Front Tire") + " " + data.frontTireType;
+    const std::string rearTire = Localization::Get("Rear Tire") + " " + data.rearTireType;
+    return data.engineType + separator + frontTire + separator + rearTire;
 }
 
 void MotorbikeRating::ShowBars(Slider& itemBar, Slider& upgradeBar, Slider& baseBar) const {

@@ -15,8 +15,8 @@ struct MotorbikeRating {
 
     /// In the order of `Kind`.
     static std::array<MotorbikeRating, KIND_COUNT> Of(const PurchaseMotorbike& motorbike);
-    /// The engine and the tires, in one line.
-    static std::string PartsText(const MotorbikeData& data);
+    /// The engine and the two tires, in the player's language.
+    static std::string PartsText(const MotorbikeData& data, const std::string& separator = "   ");
 
     void ShowBars(Slider& itemBar, Slider& upgradeBar, Slider& baseBar) const;
     std::string totalText() const { return Text(base + upgrade + item); }

@@ -155,14 +155,16 @@ void UI_Lobby::ShowMotorbike() {
     motorbike.InitializeShow(Vector3(0), Vector3(0), true);
     SetMotorbikeStand(motorbike, *motorbikeStand);
     data.selectRider()->InitializeShow(motorbike, RiderController::ShowType::All);
+    NameMotorbike();
+    UI_contentsTypewriterEffect->Restart();
+}
 
-    const MotorbikeData& record = *data.selectPurchaseMotorbike()->data;
+void UI_Lobby::NameMotorbike() const {
+    const MotorbikeData& record = *GameData::instance().selectPurchaseMotorbike()->data;
     UI_company->setText(ToUpper(record.companyName));
     const std::string year = record.year == 0 ? "" : fmt::format("{} ", record.year);
     UI_model->setText(fmt::format("{}{} {}", year, record.modelName, record.colorName));
-    UI_contents->setText(
-        fmt::format("{}\nFront Tire {}\nRear Tire {}", record.engineType, record.frontTireType, record.rearTireType));
-    UI_contentsTypewriterEffect->Restart();
+    UI_contents->setText(MotorbikeRating::PartsText(record, "\n"));
 }
 
 void UI_Lobby::StartTutorial() {
@@ -215,6 +217,7 @@ void UI_Lobby::OnLeave() {
 
 void UI_Lobby::OnReturn() {
     setVisible(true);
+    NameMotorbike();  // the settings may have changed the language
     LobbyCameraEffect& camera = *LobbyCameraEffect::instance();
     camera.Initialize();
     AimCamera();

@@ -103,6 +103,7 @@ private:
 
     void AimCamera() const;
     void ShowMotorbike();
+    void NameMotorbike() const;
     void StartTutorial();
     void SetUpGameServiceMenu();
     void OnExplainMessage();

@@ -6,6 +6,7 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Tween.h"
+#include "foundation/text/Localization.h"
 #include "foundation/tools/CTime.h"
 #include "foundation/tools/SingleTool.h"
 #include "foundation/tools/Vector3Tool.h"
@@ -95,7 +96,8 @@ void UI_Lobby_TotalInformation::ContentsRefresh() {
     _upgradeUpdate |= Changes(_speedUnit, GameSetting::instance().speedUnit);
 
     _motorbikeMileage.Refresh(*UI_basicMotorbikeMileage, motorbike.mileage);
-    if (Changes(_motorbikeID, motorbike.ID)) {
+    const bool isNewLanguage = Changes(_language, Localization::language());
+    if (Changes(_motorbikeID, motorbike.ID) || isNewLanguage) {
         UI_basicMotorbikeName->setText(motorbike.data->fullName());
         UI_basicMotorbikeContents->setText(MotorbikeRating::PartsText(*motorbike.data));
         _upgradeUpdate = true;

@@ -124,6 +124,7 @@ private:
     bool _show = false;
     // The values on display.
     std::optional<std::string> _userName;
+    std::string _language;
     int _level = -1;
     int _coin = -1;
     int _experience = -1;

@@ -91,6 +91,17 @@ TEST_F(LobbyTest, TheRepairBubblesStayUntilBothPartsAreSound) {
     EXPECT_FALSE(monitor.isRepairMessageUserClose);
 }
 
+TEST_F(LobbyTest, RepairBubblesThatWentWithTheLobbyMakeRoomForTheNextOnes) {
+    EnterLobby();
+    motorbike.mileageAfterTireChange = 100'000;
+    RunFrames(2);
+    EXPECT_FALSE(LobbyMonitor::instance()->isRepairMessagesClose());
+
+    Scenes::Load("Garage");
+    RunFrames(2);
+    EXPECT_TRUE(LobbyMonitor::instance()->isRepairMessagesClose());
+}
+
 TEST_F(LobbyTest, RewardsWaitForTheCampaignsNoticeAndComeBeforeEvents) {
     GameSetting::instance().download15MillionBonus500Oil = true;
     LobbyMonitor::instance()->classCampaignEnabled = "B";

@@ -50,6 +50,10 @@ void UI_SelectCountry::Describe(Fields& fields) {
     fields.Add("WIDTH_COUNT", WIDTH_COUNT);
     fields.Add("UI_titleFlag", UI_titleFlag);
     fields.Add("UI_scrollViewHelper", UI_scrollViewHelper);
+    fields.Add("BOX_COLLIDER_SIZE", BOX_COLLIDER_SIZE);
+    fields.Optional("UI_flagBase", UI_flagBase);
+    fields.Add("clear", clear);
+    fields.Add("update", update);
     fields.Handler("UI_OnFlagClick", &UI_SelectCountry::UI_OnFlagClick);
 }
 

@@ -53,6 +53,11 @@ public:
     int WIDTH_COUNT = 1;  ///< Flags in a row.
     Ref<Sprite> UI_titleFlag;
     Ref<UIScrollViewHelper> UI_scrollViewHelper;
+    // A template may set these; the picker has no use for them.
+    Vector3 BOX_COLLIDER_SIZE{0};
+    Ref<GameObject> UI_flagBase;
+    bool clear = false;
+    bool update = false;
 
 private:
     void Started() override;

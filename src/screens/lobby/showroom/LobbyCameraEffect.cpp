@@ -13,17 +13,6 @@
 namespace vantrel {
 namespace {
 
-/// A screen that is narrower than the layout shows more above and below, so the motorbike keeps its place beside the
-/// panels.
-float FitToScreen(float fieldOfView) {
-    const float growth = 1 + 2 * WidgetRoot::margin().y / WidgetRoot::LAYOUT_SIZE.y;
-    if (growth <= 1) return fieldOfView;
-    return 2 * std::atan(std::tan(fieldOfView / 2 * DEGREES_TO_RADIANS) * growth) * RADIANS_TO_DEGREES;
-}
-
-}  // namespace
-namespace {
-
 /// Metres, by graphics level.
 constexpr std::array FAR_CLIP_PLANES = {750.0f, 750.0f, 1000.0f, 1500.0f};
 
@@ -32,6 +21,12 @@ bool HasEffects() {
 }
 
 }  // namespace
+
+float LobbyCameraEffect::FitToScreen(float fieldOfView) {
+    const float growth = 1 + 2 * WidgetRoot::margin().y / WidgetRoot::LAYOUT_SIZE.y;
+    if (growth <= 1) return fieldOfView;
+    return 2 * std::atan(std::tan(fieldOfView / 2 * DEGREES_TO_RADIANS) * growth) * RADIANS_TO_DEGREES;
+}
 
 void LobbyCameraEffect::Describe(Fields& fields) {
     fields.Add("FOV_FOLLOW", FOV_FOLLOW);

@@ -16,6 +16,9 @@ class LobbyCameraEffect final : public Component {
 public:
     /// The current scene's, or null.
     static LobbyCameraEffect* instance() { return _instance; }
+    /// Widens a field of view on a screen that is taller than the layout, so that the motorbike keeps its place beside
+    /// the panels.
+    static float FitToScreen(float fieldOfView);
 
     void Describe(Fields& fields) override;
 
