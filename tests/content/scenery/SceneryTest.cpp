@@ -116,7 +116,7 @@ TEST_F(SceneryTest, RefusesAFaultyLookAndSaysWhere) {
 
 TEST_F(SceneryTest, TheMiniMapsRoadLiesUnderTheRacersPoints) {
     const CircuitLayout& layout = *Resources::Load<CircuitLayout>("Circuits/Harbour");
-    const SpriteSource& sprite = *SpriteAtlas::Find("Minimap/Harbour");
+    const SpriteSource& sprite = *SpriteAtlas::Find("Mini Map - Harbour");
     const Image picture = sprite.Rasterise(Vector2Int(sprite.size));
     MiniMap mapping;
     mapping.Fit(CircuitBuilder::MiniMapArea(layout), sprite.size);
@@ -124,8 +124,8 @@ TEST_F(SceneryTest, TheMiniMapsRoadLiesUnderTheRacersPoints) {
         const Vector2Int pixel = sprite.size / 2.0f + Vector2(mapping.ToPosition(section.centre)) * Vector2(1, -1);
         ASSERT_GT(picture.at(pixel.x, pixel.y).r, 200) << "at " << section.distance << " m";
     }
-    EXPECT_TRUE(SpriteAtlas::Contains("Circuit/Harbour"));
-    EXPECT_FALSE(SpriteAtlas::Contains("Circuit/Nowhere"));
+    EXPECT_TRUE(SpriteAtlas::Contains("Race - Map Title Image - Harbour"));
+    EXPECT_FALSE(SpriteAtlas::Contains("Race - Map Title Image - Nowhere"));
 }
 
 }  // namespace
