@@ -156,7 +156,7 @@ struct CircuitLook {
     void Describe(Fields& fields);
 
     Sun sun;
-    Atmosphere sky{.ambientSky = {0.64f, 0.69f, 0.78f, 1}, .ambientGround = {0.6f, 0.58f, 0.55f, 1}};
+    Atmosphere sky{.ambientSky = {0.72f, 0.76f, 0.83f, 1}, .ambientGround = {0.52f, 0.5f, 0.48f, 1}};
     float haze = 0.6f;                        ///< The most that fog covers.
     Color shade{0.02f, 0.04f, 0.11f, 0.45f};  ///< What is laid over the ground where the sun does not reach.
 

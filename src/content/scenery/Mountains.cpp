@@ -73,7 +73,8 @@ private:
     float HeightAt(const Vector2& place, float envelope) const {
         if (!_range.mesas) return envelope * (0.15f + 0.95f * Noise::Ridged(place, _seed));
         const float mass = envelope * (0.52f + 0.6f * Noise::Rolling(place, _seed));
-        return 0.5f * glm::smoothstep(0.0f, 0.7f, mass) + 0.42f * glm::smoothstep(0.46f, 0.58f, mass);
+        return 0.15f * envelope + 0.38f * glm::smoothstep(0.0f, 0.7f, mass) +
+               0.42f * glm::smoothstep(0.46f, 0.58f, mass);
     }
 
     Vector3 FinePointAt(const Vector2& share) const {

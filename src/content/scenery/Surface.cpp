@@ -112,7 +112,9 @@ Image Surface::Paint() const {
 }
 
 const std::shared_ptr<Texture>& Surface::texture() const {
-    if (!_texture && (!picture.empty() || foliage || !grain.empty())) _texture = std::make_shared<Texture>(Paint());
+    if (_texture || (picture.empty() && !foliage && grain.empty())) return _texture;
+    _texture = std::make_shared<Texture>(Paint());
+    _texture->wrap = foliage ? Texture::Wrap::Clamp : Texture::Wrap::Repeat;
     return _texture;
 }
 
