@@ -4,14 +4,13 @@
 #include <set>
 
 #include "Commands.h"
+#include "TextCheck.h"
 #include "data/GameData.h"
 #include "data/TableCheck.h"
 #include "desktop/services/LocalGameService.h"
 #include "engine/assets/Registry.h"
-#include "engine/host/Log.h"
 #include "engine/widgets/WidgetInspector.h"
 #include "foundation/audio/AudioController.h"
-#include "foundation/text/Localization.h"
 
 namespace vantrel {
 
@@ -28,7 +27,8 @@ public:
         Try([&] { CheckTables(); });
         Try([&] { CheckSounds(); });
         CheckHandlers();
-        CheckTexts();
+        Try([&] { _texts.CheckTable(); });
+        Try([&] { _texts.CheckGameTables(); });
     }
 
 private:
@@ -50,6 +50,7 @@ private:
             problems.insert(fmt::format("{}.yaml: the sprite is missing: {}", path, sprite));
         }
         for (const std::string& sound : WidgetInspector::SoundsUsed(tree)) _soundUsers.emplace(sound, path);
+        _texts.CheckLabels(tree, path);
     }
 
     void CheckTables() {
@@ -100,16 +101,7 @@ private:
         }
     }
 
-    /// Differing punctuation is no fault: some languages end a sentence without any.
-    void CheckTexts() {
-        const int listener = Log::AddListener([&](Log::Level, std::string_view line) {
-            if (line.starts_with("(count)") || line.find("(space) >>>") != line.npos) problems.emplace(line);
-        });
-        Log::SetLevel(Log::Level::Warning);
-        Localization::CheckFile();
-        Log::RemoveListener(listener);
-    }
-
+    TextCheck _texts{problems};
     std::map<std::string, std::string> _soundUsers;  ///< the first file that plays each sound
 };
 

@@ -103,6 +103,7 @@ private:
         AddRaceCommands(_script);
         AddPlayerCommands(_script);
         AddEnduranceCommands(_script);
+        AddLanguageCommands(_script);
         AddServiceCommands(_script);
         AddLobbyCommands(_script);
         _script.Add("restart", [this](Words& words) { Restart(words); });

@@ -11,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/WidgetInspector.h"
+#include "foundation/text/Localization.h"
 #include "foundation/ui/UI.h"
 #include "play/Hand.h"
 #include "play/Script.h"
@@ -40,16 +41,21 @@ bool PathEndsWith(const std::string& path, const std::string& end) {
     return path == end || path.ends_with("/" + end);
 }
 
+/// Whether a text that is shown is the one wanted, or its translation.
+bool Reads(const std::string& shown, const std::string& wanted) {
+    return shown == wanted || (Localization::dictionary().contains(wanted) && shown == Localization::Get(wanted));
+}
+
 /// The frontmost button in reach with that text or path, or else the one that holds a label with that text.
 std::optional<ButtonView> FindButton(const std::string& name) {
     const std::vector<ButtonView> buttons = WidgetInspector::ReachableButtons();
     const auto found = std::find_if(buttons.rbegin(), buttons.rend(), [&](const ButtonView& button) {
-        return button.text == name || PathEndsWith(button.path, name);
+        return Reads(button.text, name) || PathEndsWith(button.path, name);
     });
     if (found != buttons.rend()) return *found;
 
     for (const LabelView& label : WidgetInspector::VisibleLabels()) {
-        if (label.text != name) continue;
+        if (!Reads(label.text, name)) continue;
         const auto holder = std::find_if(buttons.rbegin(), buttons.rend(), [&](const ButtonView& button) {
             return label.path.starts_with(button.path + "/");
         });
@@ -83,7 +89,9 @@ Finding LabelFinding(const std::function<bool(const LabelView&)>& relevant,
 Finding MisfitFinding() {
     std::vector<std::string> misfits;
     for (const LabelView& label : WidgetInspector::VisibleLabels()) {
-        if (label.leavesFrame || label.lacksGlyph) misfits.push_back(label.path + ": " + label.text);
+        if (label.leavesFrame || label.isTooSmall || label.lacksGlyph) {
+            misfits.push_back(label.path + ": " + label.text);
+        }
     }
     return {!misfits.empty(), fmt::format("the misfits {}", misfits)};
 }

@@ -50,6 +50,7 @@ void AddScreenCommands(Script& script);
 void AddPlayerCommands(Script& script);
 void AddRaceCommands(Script& script);
 void AddEnduranceCommands(Script& script);
+void AddLanguageCommands(Script& script);
 /// Also installs the services that they steer.
 void AddServiceCommands(Script& script);
 void AddLobbyCommands(Script& script);

@@ -19,6 +19,7 @@ namespace {
 
 constexpr float MIN_ALPHA = 0.02f;
 constexpr float TOLERANCE = 1.5f;
+constexpr float SMALLEST_READABLE_FONT = 14;
 /// Where a button is probed, as shares of its visible rectangle, along both directions.
 constexpr std::array PROBES{0.5f, 0.25f, 0.75f, 0.06f, 0.94f};
 
@@ -67,6 +68,10 @@ bool SticksOutOfParent(const Label& label) {
     return frame->localRect().Contains(letters.center()) && !Holds(frame->localRect(), letters);
 }
 
+bool IsTooSmall(const Label& label) {
+    return label.layout().format().size < std::min(label.fontSize(), SMALLEST_READABLE_FONT);
+}
+
 bool IsControl(const TouchArea& area) {
     if (const auto* button = dynamic_cast<const Button*>(&area)) return button->isEnabled();
     return dynamic_cast<const Slider*>(&area) && area.catchesTouches();
@@ -105,7 +110,7 @@ std::vector<LabelView> VisibleLabels() {
             const bool leavesScreen = !place.clipper && !Holds(WholeScreen(), rect);
             views.push_back({label->gameObject().path(), label->plainText(), FromTopLeft(rect),
                              label->overflows() || SticksOutOfParent(*label) || leavesScreen,
-                             label->layout().lacksGlyph()});
+                             label->layout().lacksGlyph(), IsTooSmall(*label)});
         }
     }
     return views;

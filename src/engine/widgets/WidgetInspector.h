@@ -20,6 +20,7 @@ struct LabelView {
     /// The text is cut, or sticks out of its label, of the frame sprite that it is a child of, or of the screen.
     bool leavesFrame = false;
     bool lacksGlyph = false;
+    bool isTooSmall = false;  ///< The text had to shrink so far that it is hard to read.
 };
 
 struct ButtonView {

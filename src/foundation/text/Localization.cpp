@@ -9,12 +9,20 @@ namespace vantrel {
 
 std::string Localization::Get(const std::string& key) {
     const auto row = dictionary().find(key);
-    if (row == _dictionary.end()) return key;
+    if (row == _dictionary.end()) {
+        unknownKeyAsked()(key);
+        return key;
+    }
     const std::vector<std::string>& cells = row->second;
     for (const int column : {_languageIndex, DEFAULT_LANGUAGE_INDEX}) {
         if (column < std::ssize(cells) && !cells[column].empty()) return cells[column];
     }
     return key;
+}
+
+Event<const std::string&>& Localization::unknownKeyAsked() {
+    static Event<const std::string&> event;
+    return event;
 }
 
 const std::string& Localization::language() {

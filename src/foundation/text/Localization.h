@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
 
 namespace vantrel {
 
@@ -22,6 +23,8 @@ public:
     static inline std::string font;
 
     static std::string Get(const std::string& key);
+    /// `Get` was given a key that has no row.
+    static Event<const std::string&>& unknownKeyAsked();
 
     static const std::string& language();
     /// An unknown name selects English. A change relabels every label that has a key.
