@@ -11,6 +11,7 @@
 #include "engine/host/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/WidgetInspector.h"
 #include "foundation/text/CsvReader.h"
 #include "foundation/text/Localization.h"
 
@@ -79,6 +80,12 @@ void TextCheck::CheckLeadingSpaces() {
 
 void TextCheck::CheckLabels(const GameObject& tree, const std::string& path) {
     for (const Label* label : tree.GetComponentsInChildren<Label>()) RequireRow(label->key(), path + ".yaml");
+    for (const std::string& language : Localization::knownLanguages()) {
+        Localization::setLanguage(language);
+        for (const std::string& misfit : WidgetInspector::MisfitTranslations(tree)) {
+            _problems.insert(fmt::format("{}.yaml: the {} text does not fit: {}", path, language, misfit));
+        }
+    }
 }
 
 void TextCheck::CheckGameTables() {

@@ -17,7 +17,7 @@ public:
     /// Every key has one row and every row all its cells. Each translation has the placeholders and the markup of the
     /// English text, and no character that the fonts lack.
     void CheckTable();
-    /// The labels of the template at `path`, active or not.
+    /// Each key in the template at `path` has a row, and its text fits its label in every language.
     void CheckLabels(const GameObject& tree, const std::string& path);
     /// The titles, names and descriptions that the game's tables give as keys.
     void CheckGameTables();

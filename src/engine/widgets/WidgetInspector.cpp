@@ -142,6 +142,18 @@ std::vector<std::string> MissingSprites(const GameObject& tree) {
     return lines;
 }
 
+std::vector<std::string> MisfitTranslations(const GameObject& tree) {
+    std::vector<std::string> lines;
+    for (Label* label : tree.GetComponentsInChildren<Label>()) {
+        if (label->key().empty()) continue;
+        label->OnLocalize();
+        if (label->overflows() || IsTooSmall(*label)) {
+            lines.push_back(label->gameObject().path() + ": " + label->plainText());
+        }
+    }
+    return lines;
+}
+
 std::vector<std::string> SoundsUsed(const GameObject& tree) {
     std::set<std::string> sounds;
     for (const Button* button : tree.GetComponentsInChildren<Button>()) {

@@ -30,7 +30,7 @@ public:
 
     Label& AddExperience(const std::string& value = {}) {
         const Line& line = Next(_height);
-        Write(*line.title, "EXP");
+        Write(*line.title, Localization::Get("EXP"));
         return Write(*line.value, value);
     }
 
