@@ -37,8 +37,8 @@ std::vector<ButtonView> ReachableButtons();
 
 /// A line "path: sprite" for each sprite in a tree, active or not, that the atlas lacks.
 std::vector<std::string> MissingSprites(const GameObject& tree);
-/// A line "path: text" for each label with a key in a tree, active or not, whose text in the present language leaves its
-/// label or is too small.
+/// A line "path: text" for each label with a key in a tree, active or not, whose text in the present language leaves
+/// its label or is too small.
 std::vector<std::string> MisfitTranslations(const GameObject& tree);
 /// The sounds that the buttons in a tree play, sorted, each once.
 std::vector<std::string> SoundsUsed(const GameObject& tree);
