@@ -5,6 +5,7 @@
 #include "engine/assets/Registry.h"
 #include "race/flow/InGameManager.h"
 #include "screens/race/UI_Loading.h"
+#include "screens/race/hud/KeyLegend.h"
 #include "screens/race/hud/UI_InGame_Intro.h"
 #include "screens/race/hud/UI_InGame_Main.h"
 #include "screens/race/hud/UI_InGame_Pause.h"
@@ -22,6 +23,7 @@ void RegisterRaceScreens(Registry& registry) {
     registry.Add<UI_Race, UI_Race_UILinker, UI_Race_CampaignGroupUILinker, UI_Race_WorldRecordRecordUILinker>();
     registry.Add<UI_RaceRewardExplain, UI_RaceRewardExplain_UILinker, UI_SetWorldRecordPublicProfileMessage>();
     registry.Add<UI_Loading, UI_InGame_Intro, UI_InGame_Main, UI_InGame_Pause, UI_InGame_Result, UI_RewardMessage>();
+    registry.Add<KeyLegend>();
     SpriteAtlas::AddProvider(CampaignPictures::Find);
 
     InGameManager::leftLobby().Add([] { UI_Race::setWorldRecordPublicProfileMessage = true; });

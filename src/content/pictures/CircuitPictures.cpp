@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view MINI_MAP_PREFIX = "Mini Map - ";
 constexpr std::string_view TITLE_PREFIX = "Race - Map Title Image - ";
 constexpr std::string_view CIRCUITS = "Circuits/";
-constexpr Vector2Int TITLE_PIXELS{768, 432};
+constexpr Vector2Int TITLE_PIXELS{1280, 720};
 constexpr Vector2 TITLE_SIZE{640, 360};
 constexpr int TITLE_QUALITY = 92;
 

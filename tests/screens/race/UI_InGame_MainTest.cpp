@@ -34,6 +34,27 @@ TEST(AIBacksidePointTest, SightsOnlyRivalsCloseBehindTheCamera) {
     EXPECT_NEAR(sight({88, 0, 54}).value().rightDistance, -4, 0.01f);
 }
 
+TEST_F(HudTest, OfTwoRearMarkersThatOverlapTheNearerIsOnTopAndKeepsItsFigure) {
+    GameObject& group = GameObject::Create("Markers");
+    GameObject& source = GameObject::Create("Marker", &group.transform());
+    source.AddComponent<Sprite>().setSize({80, 50});
+    GameObject::Create("Distance", &source.transform()).AddComponent<Label>();
+    std::vector<AIBacksidePoint> markers;
+    for (const AIBacksidePoint::Sighting& sighting : {AIBacksidePoint::Sighting{5, 0}, {12, 1}, {20, -6}}) {
+        markers.emplace_back(source).setDistance(sighting.distance);
+        markers.back().setRightDistance(sighting.rightDistance);
+    }
+    AIBacksidePoint::Stack(markers);
+
+    const std::vector<Sprite*> plates = group.GetComponentsInChildren<Sprite>();
+    EXPECT_GT(plates.at(1)->depth, plates.at(2)->depth);
+    std::string figures;
+    group.VisitTree([&figures](const GameObject& part) {
+        if (const auto* label = part.GetComponent<Label>(); label && part.activeSelf()) figures += label->text();
+    });
+    EXPECT_EQ(figures, "5m20m");
+}
+
 TEST_F(HudTest, TheLightsReleaseTheRacersAndPausesNest) {
     UI_InGame_Main& hud = Open(2);
     RunSeconds(3.4f);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/scene/GameObject.h"
 #include "foundation/tools/ColorTool.h"
@@ -28,6 +29,9 @@ public:
     /// Measures in the ground plane. Nothing for a rival who is ahead of the camera, or too far from it.
     static std::optional<Sighting> Sight(Vector3 cameraPosition, Vector3 cameraForward, Vector3 rivalPosition);
 
+    /// Draws the nearer markers over the farther ones, and takes the figure off each that is partly covered.
+    static void Stack(std::span<AIBacksidePoint> markers);
+
     /// Copies the template, beside it.
     explicit AIBacksidePoint(const GameObject& marker);
 
@@ -36,9 +40,12 @@ public:
     void setRightDistance(float rightDistance);
 
 private:
+    bool Covers(const AIBacksidePoint& other) const;
+
     Ref<GameObject> gameObject;
     Ref<Sprite> UI_course;
     Ref<Label> UI_distance;
+    float _distance = 0;  ///< Metres.
 };
 
 }  // namespace vantrel

@@ -104,6 +104,7 @@ void UI_InGame_Main::UpdateBackside() {
         marker.setDistance(sighting->distance);
         marker.setRightDistance(sighting->rightDistance);
     }
+    AIBacksidePoint::Stack(UI_Default_AIBacksidePoints);
 }
 
 void UI_InGame_Main::UpdateWrongWay() {

@@ -190,7 +190,9 @@ Routine UI_InGame_Result::CameraProcess(Ref<UI_Curtain> curtain) {
 
 void UI_InGame_Result::OnBack() {
     UI_Lobby::PlaySkippableAdvertise([screen = Ref(*this)](AdvertResult) {
-        if (screen && screen->closeEnable) Scenes::Load("Lobby");
+        if (!screen) return;
+        screen->UI_BasicMonitor::OnBack();
+        if (screen->closeEnable) Scenes::Load("Lobby");
     });
 }
 

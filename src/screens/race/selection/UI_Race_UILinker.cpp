@@ -59,6 +59,7 @@ void UI_Race_UILinker::SetRace(RaceData& race, bool newProduct) {
 void UI_Race_UILinker::ShowWhetherReached() const {
     const bool isReached = GameData::instance().level.value() >= data->level;
     UI_Race::SetButtonColor(*frameButton, *frameImage, isReached ? ColorTool::white : UI_Race::DISABLE_COLOR);
+    lock->SetActive(!isReached);
 }
 
 void UI_Race_CampaignGroupUILinker::Progress::Describe(Fields& fields) {

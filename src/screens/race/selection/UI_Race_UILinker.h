@@ -26,7 +26,7 @@ public:
 
     /// Shows the circuit's picture and the level that the race needs.
     void SetRace(RaceData& race, bool newProduct);
-    /// Dims the cell while the player is below that level.
+    /// Dims and locks the cell while the player is below that level.
     void ShowWhetherReached() const;
 
     RaceData* data = nullptr;
