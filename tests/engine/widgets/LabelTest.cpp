@@ -109,16 +109,19 @@ children:
   Fits: {template: Kit/Button, position: [-400, 200], children: {Text: {Label: {text: "[b]Fits"}}}}
   Plate: {Sprite: {sprite: Frame - Round, size: [60, 40]}, children: {Text: {Label: {text: Sticks out of it}}}}
   Edge: {position: [630, 0], Label: {text: Off the screen}}
+  Tiny: {position: [0, -200], Label: {text: Squeezed, size: [50, 20]}}
   Faded: {Widget: {opacity: 0}, children: {Text: {Label: {text: Faded}}}}
   Window: {Panel: {clipping: Inside, clipSize: [50, 50]}, children: {Text: {position: [0, 90], Label: {text: Gone}}}}
 )");
     const auto labels = WidgetInspector::VisibleLabels();
-    ASSERT_EQ(labels.size(), 3u);
+    ASSERT_EQ(labels.size(), 4u);
     EXPECT_EQ(labels[0].text, "Fits");
     EXPECT_TRUE(IsNear({labels[0].rect.center(), 0}, {240, 160, 0}, 2));
     EXPECT_FALSE(labels[0].leavesFrame);
     EXPECT_TRUE(labels[1].leavesFrame);
     EXPECT_TRUE(labels[2].leavesFrame);
+    EXPECT_FALSE(labels[0].isTooSmall);
+    EXPECT_TRUE(labels[3].isTooSmall);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "data/GamePlaying.h"
 #include "data/GameSetting.h"
+#include "foundation/text/Localization.h"
 #include "screens/race/result/UI_RewardMessage.h"
 
 namespace vantrel {
@@ -12,7 +13,7 @@ void UI_Lobby::ShowAdminReward(const std::function<void()>& onReward) {
     GamePlaying::instance().Initialize();
     onReward();
     if (GameSetting::instance().adminRewardMessage) {
-        UI_RewardMessage::Show("Administrator", "Reward received from manager.");
+        UI_RewardMessage::Show(Localization::Get("Administrator"), Localization::Get("Reward received from manager."));
     }
 }
 
