@@ -18,11 +18,18 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view MINI_MAP_PREFIX = "Mini Map - ";
-constexpr std::string_view TITLE_PREFIX = "Race - Map Title Image - ";
 constexpr std::string_view CIRCUITS = "Circuits/";
-constexpr Vector2Int TITLE_PIXELS{1280, 720};
 constexpr Vector2 TITLE_SIZE{640, 360};
 constexpr int TITLE_QUALITY = 92;
+
+struct TitleKind {
+    std::string_view prefix;
+    Vector2Int pixels;
+};
+
+/// The race selection decodes six at once, so its pictures are small.
+constexpr TitleKind TITLE_KINDS[] = {{"Race - Map Title Image - ", {480, 270}},
+                                     {"Loading - Map Image - ", {1280, 720}}};
 
 std::string Hex(const Color& color) {
     const Pixel pixel = Pixel::From(color);
@@ -61,22 +68,28 @@ std::optional<SpriteSource> PlainTitle(const CircuitLayout& layout) {
                                        TrackElements(layout)));
 }
 
-fs::path TitleFile(const fs::path& folder, const CircuitLayout& layout) {
-    return folder / "Circuits" / (layout.plan().name + ".jpg");
+std::shared_ptr<CircuitLayout> CircuitOf(const std::string& sprite, std::string_view prefix) {
+    return Resources::Load<CircuitLayout>(std::string(CIRCUITS) + sprite.substr(prefix.size()));
 }
 
-std::optional<SpriteSource> Title(const CircuitLayout& layout) {
-    const fs::path file = TitleFile(fs::path(Resources::folder()).parent_path() / "baked", layout);
-    std::optional<SpriteSource> plain = PlainTitle(layout);
-    if (std::error_code error; !fs::exists(file, error)) return plain;
-    return SpriteSource::FromPicture(TITLE_SIZE, [file, plain] {
+/// A baked picture is found and shown without reading its circuit, which would take longer than a frame.
+std::optional<SpriteSource> Title(const std::string& name, const TitleKind& kind) {
+    const auto plain = [name, &kind] {
+        const auto layout = CircuitOf(name, kind.prefix);
+        return layout ? PlainTitle(*layout) : std::nullopt;
+    };
+    const fs::path file = fs::path(Resources::folder()).parent_path() / "baked" / (name + ".jpg");
+    if (std::error_code error; !fs::exists(file, error)) return plain();
+    return SpriteSource::FromPicture(TITLE_SIZE, [file, plain, &kind] {
         std::optional<Image> picture = Image::Load(file);
-        return picture ? std::move(*picture) : plain->Rasterise(TITLE_PIXELS);
+        if (picture) return std::move(*picture);
+        const std::optional<SpriteSource> standIn = plain();
+        return standIn ? standIn->Rasterise(kind.pixels) : Image(1, 1);
     });
 }
 
-Image DrawTitle(const std::shared_ptr<CircuitLayout>& layout) {
-    GameObject& stage = GameObject::Create("Stage");
+/// The circuit's scenery, with a camera where its portrait is taken.
+Camera& SetUpPortrait(GameObject& stage, const std::shared_ptr<CircuitLayout>& layout) {
     stage.SetActive(false);
     auto& scenery = stage.AddComponent<CircuitScenery>();
     scenery.circuit = layout;
@@ -93,33 +106,31 @@ Image DrawTitle(const std::shared_ptr<CircuitLayout>& layout) {
     camera.transform().setPosition(layout->PointAt(distance, portrait.offset.x) + Vector3(0, portrait.offset.y, 0));
     camera.transform().setRotation(LookRotation(layout->section(layout->IndexAt(distance)).forward) *
                                    Euler(Vector3(portrait.angles, 0)));
-    Image picture = Graphics::DrawCamera(camera, TITLE_PIXELS.x, TITLE_PIXELS.y);
-    stage.SetActive(false);
-    Destroy(&stage);
-    return picture;
-}
-
-std::shared_ptr<CircuitLayout> CircuitOf(const std::string& sprite, std::string_view prefix) {
-    if (!sprite.starts_with(prefix)) return nullptr;
-    return Resources::Load<CircuitLayout>(std::string(CIRCUITS) + sprite.substr(prefix.size()));
+    return camera;
 }
 
 }  // namespace
 
 std::optional<SpriteSource> Find(const std::string& name) {
-    if (const auto layout = CircuitOf(name, TITLE_PREFIX)) return Title(*layout);
-    if (const auto layout = CircuitOf(name, MINI_MAP_PREFIX)) {
-        return Svg(CircuitBuilder::MiniMapSize(*layout), TrackElements(*layout));
+    for (const TitleKind& kind : TITLE_KINDS) {
+        if (name.starts_with(kind.prefix)) return Title(name, kind);
     }
-    return std::nullopt;
+    const auto layout = name.starts_with(MINI_MAP_PREFIX) ? CircuitOf(name, MINI_MAP_PREFIX) : nullptr;
+    return layout ? Svg(CircuitBuilder::MiniMapSize(*layout), TrackElements(*layout)) : std::nullopt;
 }
 
 void BakeTitles(const fs::path& folder) {
+    fs::create_directories(folder);
     for (const std::string& path : Resources::List(std::string(CIRCUITS))) {
-        const auto layout = Resources::Load<CircuitLayout>(path);
-        const fs::path file = TitleFile(folder, *layout);
-        fs::create_directories(file.parent_path());
-        if (!DrawTitle(layout).SaveJPEG(file, TITLE_QUALITY)) throw std::runtime_error("Cannot write " + file.string());
+        GameObject& stage = GameObject::Create("Stage");
+        const Camera& camera = SetUpPortrait(stage, Resources::Load<CircuitLayout>(path));
+        for (const TitleKind& kind : TITLE_KINDS) {
+            const fs::path file = folder / (std::string(kind.prefix) + path.substr(CIRCUITS.size()) + ".jpg");
+            if (!Graphics::DrawCamera(camera, kind.pixels.x, kind.pixels.y).SaveJPEG(file, TITLE_QUALITY)) {
+                throw std::runtime_error("Cannot write " + file.string());
+            }
+        }
+        DestroyImmediate(&stage);
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 // The pictures of the circuits. The sprite "Mini Map - MAP" is drawn from the layout, to fit the race's mini map. The
-// sprite "Race - Map Title Image - MAP" is a view of the real scenery, which takes too long to make while the game
-// runs: the build bakes it into a folder beside the assets. Where that is missing, the layout against the circuit's sky
-// stands in.
+// sprites "Race - Map Title Image - MAP" and, larger, "Loading - Map Image - MAP" are a view of the real scenery, which
+// takes too long to make while the game runs: the build bakes them into a folder beside the assets. Where they are
+// missing, the layout against the circuit's sky stands in.
 
 #include <filesystem>
 #include <optional>
