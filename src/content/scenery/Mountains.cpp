@@ -15,7 +15,7 @@ namespace {
 using Range = CircuitLook::Range;
 
 constexpr float SECTOR_DEGREES = 45;
-constexpr Vector2Int SECTOR_CELLS{36, 10};  // Round, and outward.
+constexpr Vector2Int SECTOR_CELLS{32, 8};  // Round, and outward.
 constexpr Vector2Int SECTOR_PIXELS{256, 160};
 constexpr float FOOT_DEPTH = 8;   // Metres below the ground, so that no edge shows.
 constexpr float END_SLOPE = 18;   // Degrees over which an arc sinks at its ends.

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Vector3 LIFT{0, 0.012f, 0};
 constexpr float REACH = 200;
-constexpr Color WHITE{0.97f, 0.97f, 0.95f, 0.92f};
+constexpr Color WHITE{0.92f, 0.92f, 0.9f, 0.85f};
 constexpr Color BLACK{0.07f, 0.07f, 0.08f, 0.92f};
 constexpr float LINE_WIDTH = 0.2f;
 constexpr float GRID_LENGTH = CircuitLayout::GRID_SPACE.y * (CircuitLayout::GRID_SLOTS + 2);
@@ -96,8 +96,7 @@ private:
         const auto corner = [&](const Vector2& at, float side) {
             return _layout.PointAt(at.y, at.x + side * width / 2) + LIFT;
         };
-        Faces::Add(_paint, {corner(from, -1), corner(to, -1), corner(to, 1), corner(from, 1)},
-                   Faces::Over({from.x, from.y / 2, width, (to.y - from.y) / 2}),
+        Faces::Add(_paint, {corner(from, -1), corner(to, -1), corner(to, 1), corner(from, 1)}, {},
                    Faces::Colors{fromColor, toColor, toColor, fromColor});
     }
 

@@ -14,7 +14,7 @@ constexpr float SIDEWAYS_TOLERANCE = 0.09f;
 constexpr float HEIGHT_TOLERANCE = 0.008f;
 constexpr int MIDDLE_LINE = Roadway::LINES / 2;
 constexpr float RUBBER_CORE = 0.7f, RUBBER_EDGE = 2.6f;  // Metres from the racing line.
-constexpr float DETAIL_REACH = 450;
+constexpr float DETAIL_REACH = 360;
 
 }  // namespace
 

@@ -17,7 +17,7 @@ using Kind = SceneryMeshes::Kind;
 constexpr std::size_t MOST_TRIANGLES = 700;
 constexpr std::size_t FEWEST_TRIANGLES = 140;  // Fewer are not worth a draw of their own.
 constexpr float WIDEST_CHUNK = 220;
-constexpr float THRIFTY_REACH = 0.65f;  // Share of its reach that a model keeps on the low settings.
+constexpr float THRIFTY_REACH = 0.55f;  // Share of its reach that a model keeps on the low settings.
 
 /// Halves a batch across its longer side until each part is small enough to be a chunk.
 class Chunker {
@@ -119,6 +119,8 @@ void SceneryMeshes::PaintSurfaces() const {
 void SceneryMeshes::AddRenderers(GameObject& parent, float haze) const {
     const bool thrifty = QualitySettings::GetQualityLevel() < QualitySettings::HIGHEST_LEVEL;
     for (const Batch& batch : _batches) {
+        const bool isWireFence = batch.kind == Kind::Standing && batch.surface->blend == Blend::Alpha;
+        if (thrifty && isWireFence) continue;  // It is shaded over its whole area, for a few thin lines.
         const std::shared_ptr<Material> material = batch.surface->MakeMaterial(haze);
         material->depthOffset = batch.kind == Kind::Paint ? 1 : 0;
         for (const std::shared_ptr<Mesh>& mesh : Chunker(batch.shape).chunks) {
