@@ -64,11 +64,12 @@ Json DescribeRacers(const TrialRace& race) {
     return racers;
 }
 
-void RunRace(const BenchOptions& options) {
+void RunRace(BenchOptions options) {
     const ScratchRun run;
     Random::Seed(options.seed);
     const bool draws = !options.draw.empty();
     if (draws) {
+        options.race.withScreens = true;
         Host::Install<DrawingDevice>(CreateOffscreenDevice());
         GameSetting::instance().graphics = GRAPHICS_LEVELS.at(options.draw);
     }
@@ -81,6 +82,7 @@ void RunRace(const BenchOptions& options) {
     std::vector<double> frameMs;
     std::vector<std::size_t> allocations;
     race.Start();
+    if (draws) Graphics::CaptureScreen();
     const Clock::time_point raceStart = Clock::now();
     do {
         const Clock::time_point frameStart = Clock::now();
@@ -106,10 +108,12 @@ void RunRace(const BenchOptions& options) {
 }  // namespace
 
 void AddBenchCommand(CLI::App& app) {
-    CLI::App& bench = *app.add_subcommand("bench", "Measure races.")->require_subcommand(1);
+    CLI::App& bench = *app.add_subcommand("bench", "Measure races and screens.")->require_subcommand(1);
     bench.add_subcommand("maps", "Print the names of the maps.")->callback([] {
         for (const std::string& name : TrialRace::MapNames()) std::cout << name << '\n';
     });
+
+    AddBenchPlayCommand(bench);
 
     const auto options = std::make_shared<BenchOptions>();
     CLI::App& race =
@@ -122,7 +126,7 @@ void AddBenchCommand(CLI::App& app) {
     race.add_option("--laps", options->race.laps, "How many laps")->check(CLI::Range(1, 99));
     race.add_option("--seed", options->seed, "The random seed");
     race.add_option("--step", options->race.step, "Seconds in a frame")->check(CLI::Range(0.001, 0.1));
-    race.add_option("--draw", options->draw, "Draw every frame at this level")->check(CLI::IsMember(GRAPHICS_LEVELS));
+    race.add_option("--draw", options->draw, "Draw every frame at this level, with the HUD")->check(CLI::IsMember(GRAPHICS_LEVELS));
     race.callback([options] { RunRace(*options); });
 }
 

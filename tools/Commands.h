@@ -8,6 +8,7 @@ class App;
 
 namespace vantrel {
 
+void AddBenchPlayCommand(CLI::App& bench);
 void AddCheckCommand(CLI::App& app);
 void AddOpenCommand(CLI::App& app);
 void AddPlayCommand(CLI::App& app);

@@ -53,9 +53,11 @@ std::vector<std::string> TrialRace::MapNames() {
 
 TrialRace::TrialRace(Options options) : _options(std::move(options)) {
     ChooseRace();
-    InGameManager::gridReady().Clear();  // No intro, and so no HUD.
+    if (!_options.withScreens) InGameManager::gridReady().Clear();
     Scenes::Load(GamePlaying::instance().raceData.sceneName());
     RunFor(2 * _options.step, _options.step);
+    _records.resize(manager().allLinks.size());
+    if (_options.withScreens) return;
 
     MotorbikeCamera& rig = *InGameCameraEffect::instance()->motorbikeCamera;
     rig.setEnabled(true);
@@ -63,7 +65,6 @@ TrialRace::TrialRace(Options options) : _options(std::move(options)) {
                    nullptr, nullptr);
     for (const LinkController* link : manager().allLinks) link->rider->accelerationBrakeHandleEnable = true;
     RunFor(MOUNTING_TIME, _options.step);
-    _records.resize(manager().allLinks.size());
 }
 
 void TrialRace::ChooseRace() const {
@@ -97,6 +98,10 @@ LinkController& TrialRace::player() const {
 }
 
 void TrialRace::Start() {
+    if (_options.withScreens) {
+        while (!player().motorbike->resultBoard.start) Engine::Step(_options.step);
+        return;
+    }
     for (const LinkController* link : manager().allLinks) {
         if (link->AI) link->AI->ready = true;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Runs a real race scene without its screens, for benchmarks and tests. It stands in for the start lights and the
-// HUD, and keeps a record of every racer. It uses the player's saved state, so give it a data folder of its own.
+// Runs a real race scene for benchmarks and tests. Without its screens, it stands in for the start lights and the
+// HUD. It keeps a record of every racer. It uses the player's saved state, so give it a data folder of its own.
 
 #include <cstdint>
 #include <optional>
@@ -22,6 +22,7 @@ public:
         int laps = 2;
         float step = 1 / 60.f;  ///< Seconds in a frame, of the engine and of the game clock alike.
         bool computerRidesPlayer = true;
+        bool withScreens = false;  ///< The intro, the lights and the HUD run as they do for a player.
         std::optional<float> rivalsLevel;  ///< Makes it a campaign race. Otherwise they match the player.
         int upgradeLevel = 0;              ///< Of all four kinds, on the player's motorbike.
     };

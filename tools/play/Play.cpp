@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -9,7 +10,10 @@
 #include "Commands.h"
 #include "app/DesktopHost.h"
 #include "desktop/DataFolderLock.h"
+#include "desktop/drawing/OffscreenDevice.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/host/Application.h"
+#include "engine/host/Host.h"
 #include "engine/host/Log.h"
 #include "engine/host/Screen.h"
 #include "engine/host/WallClock.h"
@@ -32,6 +36,8 @@ struct Options {
     std::array<int, 2> size{1280, 720};
     std::string locale = "en_US";
     std::string scene = BOOT_SCENE;
+    /// What to print for a line that succeeded, in place of its answer.
+    std::function<std::string(const std::string& line)> rewriteAnswer;
     // A run hands these two to the process that goes on after a `restart`.
     bool isFolderTemporary = false;
     std::size_t linesDone = 0;
@@ -117,7 +123,7 @@ private:
         try {
             const std::string answer = _script.Run(line);
             if (!_loggedError.empty()) throw ScriptError("the game logged: " + std::exchange(_loggedError, {}));
-            if (!answer.empty()) std::cout << answer << std::endl;
+            if (!answer.empty()) std::cout << (_options.rewriteAnswer ? _options.rewriteAnswer(line) : answer) << std::endl;
             return std::nullopt;
         } catch (const ScriptError& error) {
             std::cout << "error: " << error.what() << std::endl;
@@ -173,6 +179,26 @@ private:
 };
 
 }  // namespace
+
+void AddBenchPlayCommand(CLI::App& bench) {
+    const auto options = std::make_shared<Options>();
+    CLI::App& play = *bench.add_subcommand("play", "Draw every frame of a script, and print each line's slowest frame");
+    play.add_option("SCRIPT", options->script)->required()->check(CLI::ExistingFile);
+    play.callback([options] {
+        Host::Install<DrawingDevice>(CreateOffscreenDevice());
+        std::chrono::duration<double, std::milli> slowest{};
+        Script::runFrame = [&] {
+            const auto start = std::chrono::steady_clock::now();
+            Engine::Step(Script::FRAME_TIME);
+            Graphics::CaptureScreen();
+            slowest = std::max<decltype(slowest)>(slowest, std::chrono::steady_clock::now() - start);
+        };
+        options->rewriteAnswer = [&](const std::string& line) {
+            return fmt::format("{:7.1f} ms  {}", std::exchange(slowest, {}).count(), line);
+        };
+        Playthrough(*options).Run();
+    });
+}
 
 void AddPlayCommand(CLI::App& app) {
     const auto options = std::make_shared<Options>();

@@ -6,7 +6,6 @@
 
 #include "engine/host/Application.h"
 #include "engine/host/WallClock.h"
-#include "engine/scene/Engine.h"
 
 namespace vantrel {
 
@@ -70,7 +69,7 @@ void Script::Wait(double seconds) {
 }
 
 void Script::RunFrames(int count) {
-    for (int frame = 0; frame < count && !Application::isQuitRequested(); ++frame) Engine::Step(FRAME_TIME);
+    for (int frame = 0; frame < count && !Application::isQuitRequested(); ++frame) runFrame();
 }
 
 void Script::WaitUntil(const Condition& condition, double seconds) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "engine/scene/Engine.h"
 #include "play/Words.h"
 
 namespace vantrel {
@@ -32,6 +33,9 @@ public:
 
     /// Runs one line and returns its answer, which is empty for a blank line.
     std::string Run(const std::string& line);
+
+    /// Runs one frame. A benchmark replaces it to draw and to time them.
+    static inline std::function<void()> runFrame = [] { Engine::Step(FRAME_TIME); };
 
     /// Runs frames, unless the game has quit.
     static void Wait(double seconds);
