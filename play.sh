@@ -5,5 +5,5 @@ root=$(dirname "$(readlink -f "$0")")
 
 "$root/scripts/setup.sh"
 cmake -S "$root" --preset release --log-level=WARNING >/dev/null
-cmake --build "$root/build" --target vantrel
+cmake --build "$root/build" --target vantrel baked
 exec "$root/build/vantrel" "$@"

@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 #include "content/pictures/CircuitPictures.h"
+#include "content/pictures/ItemPictures.h"
 #include "desktop/drawing/OffscreenDevice.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/host/Host.h"
@@ -17,6 +18,7 @@ void AddBakeCommand(CLI::App& app) {
         Host::Install<DrawingDevice>(CreateOffscreenDevice());
         if (!Graphics::hasDevice()) throw std::runtime_error("There is nothing to draw with.");
         CircuitPictures::BakeTitles(*folder);
+        ItemPictures::Bake(*folder);
         Engine::Shutdown();
     });
 }

@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include "data/GameData.h"
+#include "data/TableCheck.h"
 #include "engine/host/Application.h"
 #include "engine/host/Screen.h"
 #include "engine/host/WallClock.h"
@@ -106,7 +107,11 @@ void AddEnduranceCommands(Script& script) {
     script.Add("wander", [](Words& words) { RandomPlayer().Play(words.TakeNumber()); });
 
     const auto before = std::make_shared<Census>();
-    script.Add("census", [before](Words&) { *before = {}; });
+    script.Add("census", [before](Words&) {
+        // Rivals wear what is drawn for them, and a template stays loaded: load them all before counting.
+        TableCheck::TemplateErrors(GameData::instance());
+        *before = {};
+    });
     script.AddCondition("growth", [before](Words&) {
         return [before] {
             constexpr std::size_t HEAP_SLACK = 1 << 20;

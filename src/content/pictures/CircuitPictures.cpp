@@ -78,7 +78,7 @@ std::optional<SpriteSource> Title(const std::string& name, const TitleKind& kind
         const auto layout = CircuitOf(name, kind.prefix);
         return layout ? PlainTitle(*layout) : std::nullopt;
     };
-    const fs::path file = fs::path(Resources::folder()).parent_path() / "baked" / (name + ".jpg");
+    const fs::path file = fs::path(Resources::bakedFolder()) / (name + ".jpg");
     if (std::error_code error; !fs::exists(file, error)) return plain();
     return SpriteSource::FromPicture(TITLE_SIZE, [file, plain, &kind] {
         std::optional<Image> picture = Image::Load(file);

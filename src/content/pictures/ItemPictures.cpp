@@ -1,9 +1,11 @@
 #include "content/pictures/ItemPictures.h"
 
+#include <set>
 #include <string_view>
 
 #include "content/rider/Choreography.h"
 #include "content/rider/RiderBuilder.h"
+#include "data/GameData.h"
 #include "engine/assets/Resources.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Renderer.h"
@@ -87,17 +89,50 @@ Image Backlit(Image picture) {
     return picture;
 }
 
-}  // namespace
-
-std::optional<SpriteSource> Find(const std::string& name) {
+/// What draws the picture of that name, or null.
+std::function<Image()> PainterOf(const std::string& name, Vector2Int& size) {
     for (const Kind& kind : KINDS) {
         if (!name.starts_with(kind.spritePrefix)) continue;
         const std::string path = kind.templatePrefix + name.substr(kind.spritePrefix.size());
         if (!Resources::Exists(path)) break;
-        return SpriteSource::FromPicture(
-            kind.size, [&kind, path] { return Backlit(kind.draw(*Resources::LoadTemplate(path), ShotOf(kind))); });
+        size = kind.size;
+        return [&kind, path] { return Backlit(kind.draw(*Resources::LoadTemplate(path), ShotOf(kind))); };
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<SpriteSource> Find(const std::string& name) {
+    Vector2Int size;
+    const std::function<Image()> paint = PainterOf(name, size);
+    if (!paint) return std::nullopt;
+    return SpriteSource::FromPicture(size, [paint, file = Resources::bakedFolder() + "/" + name + ".png"] {
+        std::optional<Image> baked = Image::Load(file);
+        return baked ? std::move(*baked) : paint();
+    });
+}
+
+void Bake(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    const auto collect = [&](const auto& records) {
+        for (const GameObjectData& record : records) names.insert(record.preshotSpriteName);
+    };
+    const GameData& data = GameData::instance();
+    collect(data.motorbikeDatas);
+    collect(data.suitDatas);
+    collect(data.helmetDatas);
+    collect(data.tireDatas);
+    collect(data.engineOilDatas);
+
+    for (const std::string& name : names) {
+        Vector2Int size;
+        const std::function<Image()> paint = PainterOf(name, size);
+        if (!paint) continue;
+        const std::filesystem::path file = folder / (name + ".png");
+        std::filesystem::create_directories(file.parent_path());
+        if (!paint().SavePNG(file)) throw std::runtime_error("Cannot write " + file.string());
+    }
 }
 
 }  // namespace vantrel::ItemPictures

@@ -68,6 +68,10 @@ const std::string& folder() {
     return found;
 }
 
+std::string bakedFolder() {
+    return fs::path(folder()).parent_path() / "baked";
+}
+
 void AddFolder(std::string folder) {
     TheLibrary().folders.insert(TheLibrary().folders.begin(), std::move(folder));
 }

@@ -19,6 +19,8 @@ namespace Resources {
 
 /// The folder that resource paths start from. By default it is found from where the program lies.
 const std::string& folder();
+/// Where the build puts the pictures that it draws. It may be missing or empty.
+std::string bakedFolder();
 /// Searches `folder` before all others; for tests with files of their own.
 void AddFolder(std::string folder);
 /// Lets code supply the YAML text of the paths that begin with `prefix` and have no file.
