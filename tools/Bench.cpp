@@ -76,19 +76,20 @@ void RunRace(BenchOptions options) {
 
     const Clock::time_point loadStart = Clock::now();
     TrialRace race(options.race);
-    if (draws) Graphics::CaptureScreen();  // Meshes, textures and shaders go to the device.
+    if (draws)
+        Host::Get<DrawingDevice>().DrawUnseen(Graphics::PlanFrame());  // Meshes, textures and shaders go to the device.
     const double loadSeconds = SecondsSince(loadStart);
 
     std::vector<double> frameMs;
     std::vector<std::size_t> allocations;
     race.Start();
-    if (draws) Graphics::CaptureScreen();
+    if (draws) Host::Get<DrawingDevice>().DrawUnseen(Graphics::PlanFrame());
     const Clock::time_point raceStart = Clock::now();
     do {
         const Clock::time_point frameStart = Clock::now();
         const std::size_t allocationsBefore = AllocationCount();
         race.Step();
-        if (draws) Graphics::CaptureScreen();
+        if (draws) Host::Get<DrawingDevice>().DrawUnseen(Graphics::PlanFrame());
         allocations.push_back(AllocationCount() - allocationsBefore);
         frameMs.push_back(1000 * SecondsSince(frameStart));
     } while (!race.isOver());
@@ -126,7 +127,8 @@ void AddBenchCommand(CLI::App& app) {
     race.add_option("--laps", options->race.laps, "How many laps")->check(CLI::Range(1, 99));
     race.add_option("--seed", options->seed, "The random seed");
     race.add_option("--step", options->race.step, "Seconds in a frame")->check(CLI::Range(0.001, 0.1));
-    race.add_option("--draw", options->draw, "Draw every frame at this level, with the HUD")->check(CLI::IsMember(GRAPHICS_LEVELS));
+    race.add_option("--draw", options->draw, "Draw every frame at this level, with the HUD")
+        ->check(CLI::IsMember(GRAPHICS_LEVELS));
     race.callback([options] { RunRace(*options); });
 }
 

@@ -22,7 +22,7 @@ public:
         int laps = 2;
         float step = 1 / 60.f;  ///< Seconds in a frame, of the engine and of the game clock alike.
         bool computerRidesPlayer = true;
-        bool withScreens = false;  ///< The intro, the lights and the HUD run as they do for a player.
+        bool withScreens = false;          ///< The intro, the lights and the HUD run as they do for a player.
         std::optional<float> rivalsLevel;  ///< Makes it a campaign race. Otherwise they match the player.
         int upgradeLevel = 0;              ///< Of all four kinds, on the player's motorbike.
     };

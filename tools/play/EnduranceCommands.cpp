@@ -110,6 +110,7 @@ void AddEnduranceCommands(Script& script) {
     script.Add("census", [before](Words&) {
         // Rivals wear what is drawn for them, and a template stays loaded: load them all before counting.
         TableCheck::TemplateErrors(GameData::instance());
+        for (const HelmetData& helmet : GameData::instance().helmetDatas) helmet.LoadTemplate();
         *before = {};
     });
     script.AddCondition("growth", [before](Words&) {

@@ -123,7 +123,8 @@ private:
         try {
             const std::string answer = _script.Run(line);
             if (!_loggedError.empty()) throw ScriptError("the game logged: " + std::exchange(_loggedError, {}));
-            if (!answer.empty()) std::cout << (_options.rewriteAnswer ? _options.rewriteAnswer(line) : answer) << std::endl;
+            if (!answer.empty())
+                std::cout << (_options.rewriteAnswer ? _options.rewriteAnswer(line) : answer) << std::endl;
             return std::nullopt;
         } catch (const ScriptError& error) {
             std::cout << "error: " << error.what() << std::endl;
@@ -190,7 +191,7 @@ void AddBenchPlayCommand(CLI::App& bench) {
         Script::runFrame = [&] {
             const auto start = std::chrono::steady_clock::now();
             Engine::Step(Script::FRAME_TIME);
-            Graphics::CaptureScreen();
+            Host::Get<DrawingDevice>().DrawUnseen(Graphics::PlanFrame());
             slowest = std::max<decltype(slowest)>(slowest, std::chrono::steady_clock::now() - start);
         };
         options->rewriteAnswer = [&](const std::string& line) {

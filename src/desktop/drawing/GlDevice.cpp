@@ -122,6 +122,11 @@ public:
         return image;
     }
 
+    void DrawUnseen(const FramePlan& plan) override {
+        Draw(plan, _image.Resize(plan.width, plan.height).canvas());
+        glFinish();
+    }
+
     std::string description() const override { return DriverText(GL_RENDERER); }
 
 private:

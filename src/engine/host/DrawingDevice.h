@@ -21,6 +21,8 @@ public:
     virtual void Present(const FramePlan& plan) = 0;
     /// Draws the picture at the plan's own size.
     virtual Image DrawImage(const FramePlan& plan) = 0;
+    /// Draws as `DrawImage` does and waits until that is done, but reads nothing back.
+    virtual void DrawUnseen(const FramePlan& plan) = 0;
     /// The driver's name for the hardware.
     virtual std::string description() const = 0;
 };
