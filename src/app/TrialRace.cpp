@@ -83,6 +83,10 @@ void TrialRace::ChooseRace() const {
     GameSetting::instance().Apply();
     CTime::instance().maximumAllowedTimestep = std::max(CTime::instance().maximumAllowedTimestep, _options.step);
     GameData::instance().Load();
+    // The result screen books the race by its record, and without one it would leave the scene.
+    for (PracticeData& practice : GameData::instance().practiceDatas) {
+        if (_options.withScreens && practice.mapName == _options.mapName) playing.realRaceData = &practice;
+    }
     SelectMotorbikeOf(_options.class_);
     PurchaseMotorbike& owned = *GameData::instance().selectPurchaseMotorbike();
     owned.upgradeSpeedLevel = owned.upgradeTorqueLevel = _options.upgradeLevel;
