@@ -61,7 +61,7 @@ wait "$game" || fail "the game ended with an error"
 ! grep -E '^(error|warning):' "$work/log" || fail "the game complained"
 
 "$build/vantrel-dev" play --data-dir "$work/data" <(
-    echo "include $(realpath "$(dirname "$0")")/../play/shared/Title.inc"
+    echo "include $(realpath "$(dirname "$0")")/../play/common/Title.inc"
     echo 'expect saved coin.value 950'
     echo 'expect saved mileage.value > 10'
     echo 'expect saved mileage.value < 1000'
