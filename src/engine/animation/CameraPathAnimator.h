@@ -19,8 +19,8 @@ public:
     };
 
     Ref<Transform> target;
-    std::vector<Point> points;  ///< passed at even intervals of the progress
-    float duration = 5;         ///< seconds
+    std::vector<Point> points;       ///< passed at even intervals of the progress
+    float duration = 5;              ///< seconds
     Curve progress{{0, 0}, {1, 1}};  ///< share of the path over share of the duration
 
     void Describe(Fields& fields) override;

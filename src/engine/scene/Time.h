@@ -7,7 +7,7 @@ namespace vantrel {
 /// The engine's own time. It is never scaled, and stands still while the application is paused.
 class Time {
 public:
-    static constexpr float fixedDeltaTime = 0.02f;   ///< seconds of one physics step
+    static constexpr float fixedDeltaTime = 0.02f;    ///< seconds of one physics step
     static constexpr float MAX_FRAME_TIME = 1 / 3.f;  ///< a longer frame counts as this long
 
     /// The length of this frame, seconds.
