@@ -78,6 +78,7 @@ protected:
 
     static std::vector<int> ShownRanks(const Leaderboard& board) {
         std::vector<int> ranks;
+        ranks.reserve(board.showDatas.size());
         for (const Leaderboard::ShowData& row : board.showDatas)
             ranks.push_back(row.userName ? std::stoi(*row.userName) : 0);
         return ranks;

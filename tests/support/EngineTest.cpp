@@ -1,6 +1,5 @@
 #include "support/EngineTest.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -10,17 +9,13 @@
 #include "engine/host/WallClock.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Engine.h"
+#include "support/ScratchFolder.h"
 
 namespace vantrel {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string MakeScratchFolder() {
-    std::string pattern = fs::temp_directory_path() / "vantrel-test-XXXXXX";
-    return mkdtemp(pattern.data());
-}
 
 }  // namespace
 

@@ -3,11 +3,11 @@
 
 #include <filesystem>
 
-#include "Script.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/host/Application.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/storage/WholeFile.h"
+#include "play/Script.h"
 #include "race/camera/InGameCameraEffect.h"
 #include "race/camera/MotorbikeCamera.h"
 #include "race/flow/InGameManager.h"

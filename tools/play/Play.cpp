@@ -21,6 +21,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "play/Script.h"
+#include "support/ScratchFolder.h"
 
 namespace vantrel {
 
@@ -74,8 +75,7 @@ class Playthrough {
 public:
     explicit Playthrough(Options options) : _options(std::move(options)) {
         if (_options.dataFolder.empty()) {
-            std::string pattern = fs::temp_directory_path() / "vantrel-play-XXXXXX";
-            _options.dataFolder = mkdtemp(pattern.data());
+            _options.dataFolder = MakeScratchFolder();
             _options.isFolderTemporary = true;
         }
         _lock.emplace(_options.dataFolder);

@@ -129,6 +129,7 @@ void CircuitLayout::SetRoadsides() {
 
     for (const Side side : SIDES) {
         std::vector<float> widths;
+        widths.reserve(_sections.size());
         for (const Section& each : _sections) widths.push_back(each.roadside(side).width);
         SmoothRing(widths, VERGE_SMOOTHING);
         for (int i = 0; i < count(); ++i) _sections[i].roadside(side).width = widths[i];

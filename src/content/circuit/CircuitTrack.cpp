@@ -76,7 +76,8 @@ void FillRoadData(RoadData& road, const CircuitLayout& layout) {
         line.lineRightDirection = section.right;
         line.drivings.resize(LANE_COUNT);
         for (int lane = 0; lane < LANE_COUNT; ++lane) {
-            const float side = static_cast<float>(lane - LANE_COUNT / 2);
+            constexpr int MIDDLE_LANE = LANE_COUNT / 2;
+            const float side = static_cast<float>(lane - MIDDLE_LANE);
             line.drivings[lane].point = section.At(section.racingLine * RACING_LINE_SHARE + side * spreads[i]);
         }
         SetGuide(line, layout, section.distance);

@@ -13,6 +13,7 @@ void InParallel(std::size_t count, const std::function<void(std::size_t)>& job) 
         for (std::size_t index = next++; index < count; index = next++) job(index);
     };
     std::vector<std::future<void>> workers;
+    workers.reserve(WORKERS);
     for (int i = 0; i < WORKERS; ++i) workers.push_back(std::async(std::launch::async, work));
     work();
     for (std::future<void>& worker : workers) worker.get();

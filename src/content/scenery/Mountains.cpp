@@ -119,7 +119,7 @@ void AddRenderer(GameObject& parent, const Sector& sector, Image picture, const 
 
 void AddMountains(GameObject& parent, const CircuitLayout& layout, const CircuitLook& look) {
     std::vector<Sector> sectors;
-    int seed = layout.plan().name.front();
+    int seed = static_cast<unsigned char>(layout.plan().name.front());
     for (const Range& range : look.ranges) {
         const float count = std::ceil((range.bearings.y - range.bearings.x) / SECTOR_DEGREES);
         for (float i = 0; i < count; ++i) {

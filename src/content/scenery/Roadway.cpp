@@ -67,7 +67,8 @@ float Roadway::LightAt(int section, int line) const {
     const Section& at = _layout.section(section);
     const int outward = std::abs(line - MIDDLE_LINE);
     const float cornering = outward < 2 ? std::min(std::abs(at.curvature) * 5, 0.1f) : 0;
-    const float wear = 0.96f + 0.04f * Noise::Smooth(Faces::Level(at.centre) / 25.0f + static_cast<float>(line / 3), 1);
+    const int band = line / 3;
+    const float wear = 0.96f + 0.04f * Noise::Smooth(Faces::Level(at.centre) / 25.0f + static_cast<float>(band), 1);
     return (LIGHTS[outward] - cornering) * wear;
 }
 

@@ -6,13 +6,13 @@
 #include <limits>
 #include <numeric>
 
+#include "foundation/tools/Vector2Tool.h"
+
 namespace vantrel::Curves {
 
 namespace {
 
-float Cross(const Vector2& a, const Vector2& b) {
-    return a.x * b.y - a.y * b.x;
-}
+using Vector2Tool::Cross;
 
 /// Whether the corner can be cut off: it is convex and no other point of the outline lies in it.
 bool IsEar(const std::vector<Vector2>& outline, const std::vector<int>& left, const std::array<int, 3>& corner,
@@ -20,7 +20,7 @@ bool IsEar(const std::vector<Vector2>& outline, const std::vector<int>& left, co
     const Vector2 a = outline[corner[0]], b = outline[corner[1]], c = outline[corner[2]];
     if (Cross(b - a, c - b) * direction < 0) return false;
     return std::ranges::none_of(left, [&](int index) {
-        const Vector2 p = outline[index];
+        const Vector2& p = outline[index];
         if (p == a || p == b || p == c) return false;
         return Cross(b - a, p - a) * direction > 0 && Cross(c - b, p - b) * direction > 0 &&
                Cross(a - c, p - c) * direction >= 0;

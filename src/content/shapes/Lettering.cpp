@@ -33,7 +33,9 @@ float WidthOf(char character) {
 
 Vector2 KeyAt(char key, float width) {
     const int index = key - '1';
-    return {width * (index % 3) / 2, (1 - STROKE) * (index / 3 - 1) / 2};
+    const int column = index % 3;
+    const int row = index / 3;
+    return {width * column / 2, (1 - STROKE) * (row - 1) / 2};
 }
 
 /// Level strokes are boxes; all others are cut off level, so that the letters keep a clean top and foot.

@@ -159,6 +159,7 @@ Shape Piece::BuildLoft(int ribSteps, int sectionSteps) const {
     constexpr std::size_t FEWEST = 5;
     if (ribs.size() < 2 || section.size() < 2) throw std::runtime_error("a loft needs two ribs and a section");
     std::vector<Rib> given;
+    given.reserve(ribs.size());
     for (const Numbers& numbers : ribs) given.push_back(RibOf(numbers));
     const auto profile = sectionSteps > 0 ? SmoothSection(section, sectionSteps) : Thinned(section, FEWEST);
 

@@ -44,6 +44,7 @@ std::vector<Vector3> Inset(const std::vector<Vector3>& outline, float distance) 
 
 std::vector<Vector2> SeenAlongX(const std::vector<Vector3>& points) {
     std::vector<Vector2> flat;
+    flat.reserve(points.size());
     for (const Vector3& point : points) flat.emplace_back(point.y, point.z);
     return flat;
 }

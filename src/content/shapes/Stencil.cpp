@@ -107,7 +107,8 @@ Shape Stencil::CutFrom(const Shape& surface) const {
             polygon = {a, b, c};
             Clip(polygon, [&](const Shape::Vertex& vertex) { return Facing(vertex); });
             for (std::size_t edge = 0; edge < piece.size() && !polygon.empty(); ++edge) {
-                const Vector2 from = piece[edge], to = piece[(edge + 1) % piece.size()];
+                const Vector2& from = piece[edge];
+                const Vector2& to = piece[(edge + 1) % piece.size()];
                 Clip(polygon, [&](const Shape::Vertex& vertex) { return LeftOf(from, to, Project(vertex.position)); });
             }
             const auto first = static_cast<std::uint32_t>(cut.vertices.size());

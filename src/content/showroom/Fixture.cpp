@@ -16,6 +16,7 @@ constexpr Detail PARKED_DETAIL{1};
 
 Shape Sheet(const std::vector<Vector2>& outline) {
     std::vector<Vector3> corners;
+    corners.reserve(outline.size());
     for (const Vector2& point : outline) corners.emplace_back(point, 0);
     Shape sheet;
     return sheet.AddFace(corners).FaceAwayFrom(BEHIND);

@@ -2,6 +2,7 @@
 
 // Samples at the clips' rate, and the operations that all sounds share.
 
+#include <cmath>
 #include <vector>
 
 #include "engine/sound/AudioClip.h"
@@ -13,7 +14,7 @@ using Signal = std::vector<float>;
 inline constexpr float SAMPLE_TIME = 1.0f / AudioClip::SAMPLE_RATE;
 
 inline std::size_t SampleCount(double seconds) {
-    return static_cast<std::size_t>(seconds * AudioClip::SAMPLE_RATE + 0.5);
+    return static_cast<std::size_t>(std::lround(seconds * AudioClip::SAMPLE_RATE));
 }
 
 /// A resonant two-pole filter that stays stable while its cutoff moves.

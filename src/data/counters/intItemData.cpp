@@ -3,7 +3,7 @@
 #include "data/player/PlayerKeys.h"
 #include "engine/assets/Fields.h"
 #include "foundation/storage/PlayerPrefsTool.h"
-#include "foundation/ui/UI_Popup.h"
+#include "foundation/ui/Dialogs.h"
 
 namespace vantrel {
 
@@ -21,7 +21,7 @@ void intItemData::setValue(std::int64_t value) {
     if (max != NO_LIMIT && _value > max) {
         _value = max;
         if (!overMessage.empty()) {
-            UI_Popup::ShowOK(UI_Popup::DEFAULT_TITLE, overMessage, true, UI_Popup::DEFAULT_AUTO_CLOSE_TIME);
+            Dialogs::Tell(overMessage);
         }
     }
     Save();

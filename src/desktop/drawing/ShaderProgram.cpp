@@ -82,8 +82,9 @@ ShaderProgram::Uniform& ShaderProgram::Find(const char* name) {
 template <typename T>
 int ShaderProgram::LocationIfChanged(const char* name, const T& value) {
     Uniform& uniform = Find(name);
-    if (uniform.location < 0 || std::memcmp(uniform.value.data(), &value, sizeof(T)) == 0) return -1;
-    std::memcpy(uniform.value.data(), &value, sizeof(T));
+    const void* bytes = &value;
+    if (uniform.location < 0 || std::memcmp(uniform.value.data(), bytes, sizeof(T)) == 0) return -1;
+    std::memcpy(uniform.value.data(), bytes, sizeof(T));
     return uniform.location;
 }
 

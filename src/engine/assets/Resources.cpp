@@ -1,5 +1,6 @@
 #include "engine/assets/Resources.h"
 
+#include <fmt/format.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -83,7 +84,7 @@ void AddSource(std::string prefix, std::function<std::optional<std::string>(cons
 std::optional<std::string> FindFile(const std::string& pathWithExtension) {
     for (const std::string& root : TheLibrary().folders) {
         std::error_code error;
-        std::string file = root + "/" + pathWithExtension;
+        std::string file = fmt::format("{}/{}", root, pathWithExtension);
         if (fs::is_regular_file(file, error)) return file;
     }
     return std::nullopt;

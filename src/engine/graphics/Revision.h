@@ -11,7 +11,7 @@ class Revision {
 public:
     Revision() = default;
     Revision(const Revision&) {}
-    Revision& operator=(const Revision&) {
+    Revision& operator=(const Revision&) {  // NOLINT(bugprone-unhandled-self-assignment): it takes nothing over
         Advance();
         return *this;
     }

@@ -13,7 +13,6 @@ public:
     void Restart();
     /// Shows the whole text at once.
     void Finish();
-    bool isTyping() const { return _isTyping; }
 
     float charactersPerSecond = 40;
 

@@ -69,6 +69,20 @@ std::optional<bool> ToBool(std::string_view text) {
     return std::nullopt;
 }
 
+std::string ToLower(std::string text) {
+    for (char& letter : text) {
+        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
+    }
+    return text;
+}
+
+std::string ToUpper(std::string text) {
+    for (char& letter : text) {
+        if (letter >= 'a' && letter <= 'z') letter += 'A' - 'a';
+    }
+    return text;
+}
+
 std::string_view Trim(std::string_view text) {
     const std::size_t first = text.find_first_not_of(WHITE_SPACE);
     if (first == std::string_view::npos) return {};

@@ -19,6 +19,10 @@ std::optional<std::int64_t> ToLong(std::string_view text);
 /// "true" or "false" in any case.
 std::optional<bool> ToBool(std::string_view text);
 
+// Only the letters A to Z change.
+std::string ToLower(std::string text);
+std::string ToUpper(std::string text);
+
 std::string_view Trim(std::string_view text);
 /// Cuts at every separator, keeping the empty parts.
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator);

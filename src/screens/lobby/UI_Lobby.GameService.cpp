@@ -5,6 +5,7 @@
 #include "data/GameSetting.h"
 #include "engine/widgets/Sprite.h"
 #include "foundation/storage/PlayerPrefs.h"
+#include "foundation/ui/Dialogs.h"
 #include "foundation/ui/UI_Popup.h"
 #include "foundation/ui/UI_Wait.h"
 #include "screens/lobby/showroom/LobbyCameraEffect.h"
@@ -12,10 +13,6 @@
 
 namespace vantrel {
 namespace {
-
-void Tell(const char* text) {
-    UI_Popup::ShowOK(UI_Popup::DEFAULT_TITLE, text, true, UI_Popup::DEFAULT_AUTO_CLOSE_TIME);
-}
 
 void Confirm(const char* question, std::function<void()> onYes) {
     const auto onAnswer = [onYes = std::move(onYes)](UI_Popup& popup, const std::string& button) {
@@ -31,7 +28,7 @@ void SaveCloud() {
     GameRealtimeManager::SaveAll();
     const auto onResult = [wait](bool success) {
         if (wait) wait->Close();
-        Tell(success ? GameServiceHelper::text_saveCloud2 : GameServiceHelper::text_saveCloud3);
+        Dialogs::Tell(success ? GameServiceHelper::text_saveCloud2 : GameServiceHelper::text_saveCloud3);
     };
     GameServiceHelper::SaveCloud(UI_Lobby::CLOUD_FILENAME, Brenth::PlayerPrefs::lastBuildSaveContents(), onResult);
 }
@@ -54,8 +51,8 @@ void LoadCloud(Ref<UI_Lobby> lobby) {
     const Ref<UI_Wait> wait = UI_Wait::Show();
     GameServiceHelper::LoadCloud(UI_Lobby::CLOUD_FILENAME, [wait, lobby](bool success, const std::string& saveText) {
         if (wait) wait->Close();
-        if (success && saveText.empty()) return Tell(GameServiceHelper::text_loadCloud2);
-        if (!success || !HoldsAWholeState(saveText)) return Tell(GameServiceHelper::text_loadCloud3);
+        if (success && saveText.empty()) return Dialogs::Tell(GameServiceHelper::text_loadCloud2);
+        if (!success || !HoldsAWholeState(saveText)) return Dialogs::Tell(GameServiceHelper::text_loadCloud3);
         RestartFrom(saveText, lobby);
     });
 }
@@ -74,7 +71,7 @@ void UI_Lobby::SetUpGameServiceMenu() {
 
 void UI_Lobby::UI_OnGameServiceClick() {
     bool& isOpen = GameSetting::instance().gameServiceMenu;
-    if (!isOpen && !GameServiceHelper::isAuthenticated()) return Tell(GameServiceHelper::text_login2);
+    if (!isOpen && !GameServiceHelper::isAuthenticated()) return Dialogs::Tell(GameServiceHelper::text_login2);
     isOpen = !isOpen;
     UI_gameService->SetActive(isOpen);
 }

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "data/GameData.h"
 #include "data/GameEnvironment.h"
@@ -16,6 +15,7 @@
 #include "engine/widgets/Typewriter.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "foundation/audio/AudioObject.h"
+#include "foundation/storage/InvariantText.h"
 #include "foundation/ui/UI_Popup.h"
 #include "race/motorbike/MotorbikeController.h"
 #include "race/rider/RiderController.h"
@@ -41,11 +41,6 @@ constexpr Vector3 TOUCH_ROTATION_AREA_POSITION{0.74f, 0.017f, 1.3f};
 constexpr Vector3 EXPLAIN_MESSAGE_POSITION{60, 80, 0};
 constexpr float EXPLAIN_MESSAGE_POINT_RATIO = 0.3f;
 constexpr int EXPLAIN_MESSAGE_WIDTH = 550;
-
-std::string ToUpper(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::toupper(letter); });
-    return text;
-}
 
 /// The step for a widget that has followed a side of the screen by `shift`.
 UI_Tutorial::Order Shifted(UI_Tutorial::Order order, const Vector2& shift) {
@@ -142,11 +137,8 @@ void UI_Lobby::Started() {
 }
 
 void UI_Lobby::AimCamera() const {
-    LobbyCameraEffect& camera = *LobbyCameraEffect::instance();
-    camera.fieldOfView = cameraFieldOfView;
-    camera.basePosition = cameraBasePosition;
-    camera.baseRotation = cameraBaseRotation;
-    camera.beginRotationAngle = cameraBeginRotationAngle;
+    LobbyCameraEffect::instance()->Aim(cameraFieldOfView, cameraBasePosition, cameraBaseRotation,
+                                       cameraBeginRotationAngle);
 }
 
 void UI_Lobby::ShowMotorbike() {
@@ -161,7 +153,7 @@ void UI_Lobby::ShowMotorbike() {
 
 void UI_Lobby::NameMotorbike() const {
     const MotorbikeData& record = *GameData::instance().selectPurchaseMotorbike()->data;
-    UI_company->setText(ToUpper(record.companyName));
+    UI_company->setText(InvariantText::ToUpper(record.companyName));
     const std::string year = record.year == 0 ? "" : fmt::format("{} ", record.year);
     UI_model->setText(fmt::format("{}{} {}", year, record.modelName, record.colorName));
     UI_contents->setText(MotorbikeRating::PartsText(record, "\n"));

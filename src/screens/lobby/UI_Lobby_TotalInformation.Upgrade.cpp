@@ -10,8 +10,8 @@
 #include "foundation/audio/AudioController.h"
 #include "foundation/storage/PlayerPrefsTool.h"
 #include "foundation/tools/SingleTool.h"
+#include "foundation/ui/Dialogs.h"
 #include "foundation/ui/UISectionSlider.h"
-#include "foundation/ui/UI_Popup.h"
 #include "screens/lobby/UI_Lobby_TotalInformation.h"
 #include "screens/lobby/shop/UI_PurchaseCoin.h"
 #include "screens/lobby/shop/UI_PurchaseUpgradePiece.h"
@@ -36,8 +36,7 @@ constexpr std::array<UpgradeKind, MotorbikeRating::KIND_COUNT> UPGRADE_KINDS = {
 
 template <class PurchaseScreen>
 void TellShortage(const char* text) {
-    const UI_Popup::OnClosed offerMore = [] { UI::Show<PurchaseScreen>(); };
-    UI_Popup::ShowOK(UI_Popup::DEFAULT_TITLE, text, offerMore, true, UI_Popup::DEFAULT_AUTO_CLOSE_TIME);
+    Dialogs::Tell(text, [] { UI::Show<PurchaseScreen>(); });
 }
 
 void Buy(const UpgradeKind& kind, const MotorbikeData::UpgradeRequired& price) {

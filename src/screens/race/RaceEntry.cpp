@@ -4,7 +4,7 @@
 #include "data/GamePlaying.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/storage/PlayerPrefsTool.h"
-#include "foundation/ui/UI_Popup.h"
+#include "foundation/ui/Dialogs.h"
 #include "race/rider/RiderController.h"
 #include "screens/lobby/shop/UI_PurchaseHelmet.h"
 #include "screens/race/selection/UI_Race_WorldRecordPopup.h"
@@ -13,9 +13,7 @@ namespace vantrel {
 
 bool RaceEntry::HasHelmetsFor(const RaceData& raceData) {
     if (GameData::instance().helmet.value() >= raceData.helmet) return true;
-    UI_Popup::ShowOK(
-        UI_Popup::DEFAULT_TITLE, "Helmet is low.", [] { UI::Show<UI_PurchaseHelmet>(); }, true,
-        UI_Popup::DEFAULT_AUTO_CLOSE_TIME);
+    Dialogs::Tell("Helmet is low.", [] { UI::Show<UI_PurchaseHelmet>(); });
     return false;
 }
 

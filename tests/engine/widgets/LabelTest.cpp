@@ -98,7 +98,9 @@ TEST_F(LabelTest, TypewriterUncoversTheText) {
     label.gameObject().AddComponent<Typewriter>();
     EXPECT_EQ(InkedPixels(), 0);
     RunSeconds(0.75f);
-    EXPECT_NEAR(InkedPixels(), whole / 2, whole / 6);
+    const int half = whole / 2;
+    const int slack = whole / 6;
+    EXPECT_NEAR(InkedPixels(), half, slack);
     RunSeconds(1);
     EXPECT_EQ(InkedPixels(), whole);
 }

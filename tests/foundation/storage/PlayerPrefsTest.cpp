@@ -150,7 +150,9 @@ TEST_F(PlayerPrefsTest, AProcessKilledWhileSavingLeavesAWholeState) {
     for (int round = 0; round < 60; ++round) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        while (child == 0) saveState(PlayerPrefs::GetInt("last") + 1);
+        if (child == 0) {
+            while (true) saveState(PlayerPrefs::GetInt("last") + 1);
+        }
         usleep(500 + round * 331);
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);

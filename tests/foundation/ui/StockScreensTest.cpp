@@ -127,7 +127,9 @@ TEST_F(StockScreensTest, AnOKPopupClosesOnceByButtonOrByTime) {
 
 TEST_F(StockScreensTest, APopupHoldsLongTextsInEveryLanguage) {
     for (const std::string& warning : xLocalizeManager::instance().GetStrings("Pre Initialize Warning1")) {
-        UI_Popup* popup = UI_Popup::ShowOK("VANTREL", warning + warning + warning + warning + warning, true, 0);
+        std::string text;
+        for (int copy = 0; copy < 5; ++copy) text += warning;
+        UI_Popup* popup = UI_Popup::ShowOK("VANTREL", text, true, 0);
         RunSeconds(0.3f);
         EXPECT_LE(popup->UI_contents->width(), 1100);
         EXPECT_LE(popup->UI_contents->height(), 310);

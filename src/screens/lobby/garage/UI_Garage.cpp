@@ -3,21 +3,16 @@
 #include <fmt/format.h>
 
 #include "data/GameData.h"
-#include "data/GameEnvironment.h"
 #include "engine/assets/Fields.h"
-#include "engine/graphics/Light.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Toggle.h"
-#include "foundation/audio/AudioObject.h"
 #include "foundation/text/Localization.h"
 #include "race/motorbike/MotorbikeController.h"
 #include "race/rider/RiderController.h"
 #include "screens/lobby/UI_Lobby.h"
-#include "screens/lobby/UI_Top.h"
 #include "screens/lobby/garage/MotorbikeCard.h"
 #include "screens/lobby/shop/UI_Shop_MotorbikeUILinker.h"
 #include "screens/lobby/shop/UI_Shop_UILinker.h"
-#include "screens/lobby/showroom/LobbyCameraEffect.h"
 
 namespace vantrel {
 namespace {
@@ -61,26 +56,15 @@ void FillHelmetRow(UI_Shop_UILinker& row) {
 }  // namespace
 
 void UI_Garage::Describe(Fields& fields) {
-    UI_BasicMonitor::Describe(fields);
-    fields.Add("light", light);
-    fields.Add("cameraEffects", cameraEffects);
-    fields.Add("audioID", audioID);
-    fields.Add("motorbikeStand", motorbikeStand);
-    fields.Add("UI_bottoms", UI_bottoms);
-    fields.Add("UI_insides", UI_insides);
-    fields.Handler("UI_OnMotorbikeClick", &UI_Garage::UI_OnMotorbikeClick);
+    UI_Showroom::Describe(fields);
     fields.Handler("UI_OnMotorbikeSelectClick", &UI_Garage::UI_OnMotorbikeSelectClick);
-    fields.Handler("UI_OnSuitClick", &UI_Garage::UI_OnSuitClick);
     fields.Handler("UI_OnSuitSelectClick", &UI_Garage::UI_OnSuitSelectClick);
-    fields.Handler("UI_OnHelmetClick", &UI_Garage::UI_OnHelmetClick);
     fields.Handler("UI_OnHelmetSelectClick", &UI_Garage::UI_OnHelmetSelectClick);
 }
 
 void UI_Garage::Created() {
-    UI_BasicMonitor::Created();
-    const auto back = [this] { OnBack(); };
-    const auto quit = [this] { OnQuit(); };
-    UI_Top::Show("GARAGE", TITLE_FRAME_COLOR, back, quit, this, true);
+    UI_Showroom::Created();
+    ShowTopBar("GARAGE");
 }
 
 template <class Row>
@@ -91,12 +75,10 @@ void UI_Garage::SetUpTab(Tab tab, const std::string& key, std::size_t count, int
 }
 
 void UI_Garage::Started() {
-    GameEnvironment::instance().setLight(light);
-    cameraEffects.front().Update();
-    if (!audioID.empty()) _BGM = AudioController::instance()->Play(audioID, nullptr);
+    UI_Showroom::Started();
     ShowMotorbike();
-    for (UI_Shop::Bottom& bottom : UI_bottoms) bottom.Initialize(false);
-    for (UI_Shop::Inside& inside : UI_insides) inside.Initialize(false);
+    for (Bottom& bottom : UI_bottoms) bottom.Initialize(false);
+    for (Inside& inside : UI_insides) inside.Initialize(false);
 
     const GameData& data = GameData::instance();
     SetUpTab(MOTORBIKE_TAB, "MOTORBIKE", data.purchaseMotorbikes().size(), data.selectPurchaseMotorbikeIndex(),
@@ -112,36 +94,6 @@ void UI_Garage::ShowMotorbike() const {
     motorbike.InitializeShow(Vector3(0), Vector3(0), true);
     UI_Lobby::SetMotorbikeStand(motorbike, *motorbikeStand);
     data.selectRider()->InitializeShow(motorbike, RiderController::ShowType::IdleOnly);
-}
-
-void UI_Garage::EveryFrame() {
-    UI_BasicMonitor::EveryFrame();
-    for (UI_Shop::Inside& inside : UI_insides) inside.Update();
-}
-
-void UI_Garage::OnLeave() {
-    LobbyCameraEffect::instance()->setTouchRotation(false);
-}
-
-void UI_Garage::OnReturn() {
-    LobbyCameraEffect::instance()->setTouchRotation(true);
-}
-
-void UI_Garage::OnBack() {
-    if (_inside == NO_TAB) return OnQuit();
-    ShowInside(NO_TAB);
-    UI_bottoms.front().uiToggle->setValue(true);
-    LobbyCameraEffect::instance()->autoTouchRotationZoom->touchZoomRatio = 0;
-}
-
-void UI_Garage::OnQuit() {
-    UI_Lobby::LoadLevel("Lobby", _BGM);
-}
-
-void UI_Garage::ShowInside(int index) {
-    _inside = index;
-    cameraEffects.at(index + 1).Update();
-    for (int tab = 0; tab < INSIDE_SIZE; ++tab) UI_insides[tab].setShow(tab == index);
 }
 
 void UI_Garage::UI_OnMotorbikeSelectClick(GameObject& row) {

@@ -12,7 +12,7 @@
 #include "engine/widgets/Picture.h"
 #include "foundation/android/AndroidTool.h"
 #include "foundation/tools/CameraTool.h"
-#include "foundation/ui/UI_Popup.h"
+#include "foundation/ui/Dialogs.h"
 
 namespace vantrel {
 namespace {
@@ -20,10 +20,6 @@ namespace {
 constexpr int JPEG_QUALITY = 75;
 constexpr const char* NOT_SAVED_TEXT =
     "You can store must accept the 'built-in memory contents modify/delete' permission.";
-
-void Tell(const char* text) {
-    UI_Popup::ShowOK(UI_Popup::DEFAULT_TITLE, text, true, UI_Popup::DEFAULT_AUTO_CLOSE_TIME);
-}
 
 std::string FileName(const DateTime& now) {
     return fmt::format("{} {:02}-{:02}-{} {:02}-{:02}-{:02}.jpg", UI_Capture::FILENAME, now.month(), now.day(),
@@ -70,7 +66,7 @@ Routine UI_Capture::CaptureProcess() {
 
 std::string UI_Capture::SavePicture() const {
     const std::filesystem::path folder = std::filesystem::path(Application::picturesPath()) / FILENAME;
-    const std::string path = folder / FileName(WallClock::Now());
+    std::string path = folder / FileName(WallClock::Now());
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error || !_texture2D || !TextureTool::SaveJPEGImage(*_texture2D, path, JPEG_QUALITY)) return {};
@@ -79,13 +75,13 @@ std::string UI_Capture::SavePicture() const {
 }
 
 void UI_Capture::OnSaveClick() {
-    Tell(SavePicture().empty() ? NOT_SAVED_TEXT : "It has been saved.");
+    Dialogs::Tell(SavePicture().empty() ? NOT_SAVED_TEXT : "It has been saved.");
     OnBack();
 }
 
 void UI_Capture::OnShareClick() {
     if (_savePath.empty()) _savePath = SavePicture();
-    if (_savePath.empty()) return Tell(NOT_SAVED_TEXT);
+    if (_savePath.empty()) return Dialogs::Tell(NOT_SAVED_TEXT);
     AndroidTool::Share(FILENAME, FILENAME, _savePath, "image/jpeg");
 }
 

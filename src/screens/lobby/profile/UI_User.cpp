@@ -5,7 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "foundation/android/ClipboardTool.h"
 #include "foundation/tools/SingleTool.h"
-#include "foundation/ui/UI_Popup.h"
+#include "foundation/ui/Dialogs.h"
 #include "services/gameservices/GameServiceHelper.h"
 
 namespace vantrel {
@@ -54,7 +54,7 @@ void UI_User::ContentsRefresh() {
 void UI_User::UI_OnIDCopyClick() {
     const std::string& ID = GameData::deviceUniqueID();
     ClipboardTool::setText("Vantrel ID: " + (ID.empty() ? "none" : ID));
-    UI_Popup::ShowOK(UI_Popup::DEFAULT_TITLE, "ID has been copied.", true, UI_Popup::DEFAULT_AUTO_CLOSE_TIME);
+    Dialogs::Tell("ID has been copied.");
 }
 
 void UI_User::UI_OnLoginoutClick() {

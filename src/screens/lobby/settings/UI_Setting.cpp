@@ -81,10 +81,7 @@ void UI_Setting::Started() {
 
 void UI_Setting::SetUpBackdrop() const {
     LobbyCameraEffect& camera = *LobbyCameraEffect::instance();
-    camera.fieldOfView = cameraFieldOfView;
-    camera.basePosition = cameraBasePosition;
-    camera.baseRotation = cameraBaseRotation;
-    camera.beginRotationAngle = cameraBeginRotationAngle;
+    camera.Aim(cameraFieldOfView, cameraBasePosition, cameraBaseRotation, cameraBeginRotationAngle);
     if (!camera.allBlur || !camera.allBlur->enabled()) UI_shadow->setColor(BLUR_DISABLE_SHADOW_COLOR);
 }
 

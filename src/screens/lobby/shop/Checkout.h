@@ -1,4 +1,4 @@
-// The steps that every purchase shares: telling, asking, checking the purse and paying.
+// The steps that every purchase shares: checking the purse and paying.
 #pragma once
 
 #include <functional>
@@ -26,13 +26,6 @@ struct Price {
 namespace Checkout {
 
 inline constexpr const char* BUY_QUESTION = "Would you like to buy the product?";
-
-/// A notice with an OK button that also closes by itself. `onClose` runs however it was closed.
-void Tell(const std::string& text, std::function<void()> onClose = nullptr);
-
-/// A No/Yes question. It is closed before it reports, so it reports once. The back key answers No.
-void Ask(const std::string& question, std::function<void(bool yes)> onAnswer);
-void Confirm(const std::string& question, std::function<void()> onYes);
 
 /// False when the player is short, who is then told so and led to the screen that offers that currency.
 bool CheckFunds(const Price& price);

@@ -1,8 +1,8 @@
 #include "screens/lobby/shop/UI_Advertise.h"
 
 #include "data/GameData.h"
+#include "foundation/ui/Dialogs.h"
 #include "foundation/ui/UI_Wait.h"
-#include "screens/lobby/shop/Checkout.h"
 #include "services/ads/AdvertHelper.h"
 
 namespace vantrel {
@@ -48,7 +48,7 @@ Routine UI_Advertise::ReportProcess(Result result, float delay) {
     if (result == Result::Complete) {
         GameData::instance().SetRewardEvent("First ad viewing");
     } else if (!_skippable) {
-        Checkout::Tell(WhyNoReward(result));
+        Dialogs::Tell(WhyNoReward(result));
     }
     Close();
     if (_onResult) _onResult(result);

@@ -8,6 +8,7 @@
 #include "foundation/text/Localization.h"
 #include "foundation/tools/SingleTool.h"
 #include "foundation/tools/stringTool.h"
+#include "foundation/ui/Dialogs.h"
 #include "screens/lobby/shop/Checkout.h"
 #include "screens/lobby/shop/UI_Shop_UILinker.h"
 
@@ -72,7 +73,7 @@ int UI_AdvertisePurchase::OnUpdateAdvertise(int advertiseStatus, Button& adverti
 
 void UI_AdvertisePurchase::ShowAdvertise(UI_Advertise::Type type, const std::string& subID, bool skippable,
                                          Action onComplete) {
-    if (!_advertise->isDayTry()) return Checkout::Tell("You can use the next day.");
+    if (!_advertise->isDayTry()) return Dialogs::Tell("You can use the next day.");
 
     const Action spendAndGrant = WhileOpen([this, onComplete = std::move(onComplete)] {
         _advertise->setValue(0);
@@ -95,7 +96,7 @@ void UI_AdvertisePurchase::OfferForAdvertise(UI_Shop_UILinker& row) const {
 }
 
 void UI_AdvertisePurchase::Confirm(const std::string& question, Action onYes) {
-    Checkout::Confirm(question, WhileOpen(std::move(onYes)));
+    Dialogs::Confirm(question, WhileOpen(std::move(onYes)));
 }
 
 std::string UI_AdvertisePurchase::AmountText(const std::string& key, int amount) {

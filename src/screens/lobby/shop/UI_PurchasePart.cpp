@@ -8,6 +8,7 @@
 #include "foundation/text/Localization.h"
 #include "foundation/tools/SingleTool.h"
 #include "foundation/tools/stringTool.h"
+#include "foundation/ui/Dialogs.h"
 #include "foundation/ui/UI_ProductPopup.h"
 #include "screens/lobby/shop/Checkout.h"
 #include "screens/lobby/shop/UI_Shop.h"
@@ -72,7 +73,7 @@ void UI_PurchasePart::OnItemClick(const UI_Shop_UILinker& row) {
     const PerformanceData& part = row.record<const PerformanceData>();
     const PurchaseMotorbike& motorbike = SelectedMotorbike();
     if (part.ID == motorbike.*_kind.fittedID && (motorbike.*_kind.conditionRatio)() >= 1) {
-        Checkout::Tell("Already the highest performance.");
+        Dialogs::Tell("Already the highest performance.");
     } else if (part.advertise) {
         OfferAdvertise(part);
     } else if (Checkout::CheckFunds(PriceOf(part))) {

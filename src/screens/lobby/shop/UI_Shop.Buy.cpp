@@ -7,8 +7,10 @@
 #include "data/GameData.h"
 #include "data/GameSetting.h"
 #include "foundation/audio/AudioController.h"
+#include "foundation/storage/InvariantText.h"
 #include "foundation/text/Localization.h"
 #include "foundation/tools/stringTool.h"
+#include "foundation/ui/Dialogs.h"
 #include "race/motorbike/MotorbikeController.h"
 #include "screens/lobby/shop/Checkout.h"
 #include "screens/lobby/shop/UI_Advertise.h"
@@ -19,11 +21,6 @@ namespace vantrel {
 namespace {
 
 constexpr const char* MOTORBIKE_EVENT_NAME = "Motorbike";
-
-std::string ToLower(std::string text) {
-    for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return text;
-}
 
 /// Going through no selection rebuilds the model even when the index stays the same.
 void Reselect(void (GameData::*setIndex)(int), int index) {
@@ -76,7 +73,7 @@ void Purchase::Complete() const {
         saveSelection();
     });
     AudioController::PlayAtListener(UI_Shop::PURCHASE_AUDIO_ID);
-    Checkout::Tell("Products have completed the purchase.", [*this] { AskToUse(); });
+    Dialogs::Tell("Products have completed the purchase.", [*this] { AskToUse(); });
 }
 
 void Purchase::Pay() const {
@@ -84,13 +81,13 @@ void Purchase::Pay() const {
         GameSetting::instance().purchaseMotorbikeAdvertise = true;
         GameSetting::instance().Save();
     } else if (price) {
-        Checkout::LogRetention((price->isOil() ? "use_oil_buy_" : "use_coin_buy_") + ToLower(eventName));
+        Checkout::LogRetention((price->isOil() ? "use_oil_buy_" : "use_coin_buy_") + InvariantText::ToLower(eventName));
         Checkout::Pay(*price);
     }
 }
 
 void Purchase::AskToUse() const {
-    Checkout::Ask("Would you like to use this product, right?", [*this](bool yes) {
+    Dialogs::Ask("Would you like to use this product, right?", [*this](bool yes) {
         if (yes && shop) select();
         GameData::instance().SetRewardEvent(rewardEvent);
     });
@@ -116,7 +113,8 @@ void UI_Shop::UI_OnMotorbikeBuyClick(GameObject& button) {
     const auto PurchaseIndex = std::make_shared<int>(0);
 
     const auto add = [this, &gameData, &data, PurchaseIndex] {
-        Checkout::LogRetention("lv" + std::to_string(gameData.level.value()) + "_buy_bike_" + ToLower(data.class_));
+        Checkout::LogRetention("lv" + std::to_string(gameData.level.value()) + "_buy_bike_" +
+                               InvariantText::ToLower(data.class_));
         *PurchaseIndex = gameData.AddPurchaseMotorbike(data.ID, data.defaultEngineOilID, data.defaultTireID);
         ListOf(MOTORBIKE_TAB).Refresh();
     };
@@ -186,7 +184,7 @@ void UI_Shop::BuyProcess(const std::string& eventName, const GameObjectData& dat
     if (focus != this) return;
     if (GameData::instance().level.value() < data.level) {
         const std::string gate = Localization::Get("This product can be purchased from more than {0} levels.");
-        return Checkout::Tell(stringTool::Format(gate, {std::to_string(data.level)}));
+        return Dialogs::Tell(stringTool::Format(gate, {std::to_string(data.level)}));
     }
     const Purchase purchase{
         .shop = this,
@@ -200,7 +198,7 @@ void UI_Shop::BuyProcess(const std::string& eventName, const GameObjectData& dat
         .select = std::move(selectPurchaseFunction),
     };
     if (purchase.price && !Checkout::CheckFunds(*purchase.price)) return;
-    Checkout::Confirm(Checkout::BUY_QUESTION, [purchase] { purchase.Begin(); });
+    Dialogs::Confirm(Checkout::BUY_QUESTION, [purchase] { purchase.Begin(); });
 }
 
 }  // namespace vantrel

@@ -1,11 +1,8 @@
 #include "screens/lobby/shop/UI_Shop.h"
 
 #include "data/GameData.h"
-#include "data/GameEnvironment.h"
 #include "engine/assets/Fields.h"
-#include "engine/graphics/Light.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Toggle.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/audio/AudioObject.h"
 #include "foundation/tools/TransformTool.h"
@@ -13,10 +10,8 @@
 #include "race/rider/RiderController.h"
 #include "race/rider/RiderModel.h"
 #include "screens/lobby/UI_Lobby.h"
-#include "screens/lobby/UI_Top.h"
 #include "screens/lobby/shop/UI_Shop_MotorbikeUILinker.h"
 #include "screens/lobby/shop/UI_Shop_UILinker.h"
-#include "screens/lobby/showroom/LobbyCameraEffect.h"
 
 namespace vantrel {
 namespace {
@@ -37,17 +32,14 @@ int GearIDOf(const GameObject& row) {
 
 }  // namespace
 
+Color UI_Shop::GetMotorbikeClassColor(std::string_view class_) {
+    constexpr std::array COLORS{MOTORBIKE_C_CLASS_COLOR, MOTORBIKE_B_CLASS_COLOR, MOTORBIKE_A_CLASS_COLOR,
+                                MOTORBIKE_S_CLASS_COLOR, MOTORBIKE_SS_CLASS_COLOR};
+    return COLORS[GameTables::ClassToInt(class_)];
+}
+
 void UI_Shop::Describe(Fields& fields) {
-    UI_BasicMonitor::Describe(fields);
-    fields.Add("light", light);
-    fields.Add("cameraEffects", cameraEffects);
-    fields.Add("audioID", audioID);
-    fields.Add("motorbikeStand", motorbikeStand);
-    fields.Add("UI_bottoms", UI_bottoms);
-    fields.Add("UI_insides", UI_insides);
-    fields.Handler("UI_OnMotorbikeClick", &UI_Shop::UI_OnMotorbikeClick);
-    fields.Handler("UI_OnSuitClick", &UI_Shop::UI_OnSuitClick);
-    fields.Handler("UI_OnHelmetClick", &UI_Shop::UI_OnHelmetClick);
+    UI_Showroom::Describe(fields);
     fields.Handler("UI_OnMotorbikeSelectColorChangeClick", &UI_Shop::UI_OnMotorbikeSelectColorChangeClick);
     fields.Handler("UI_OnSuitSelectClick", &UI_Shop::UI_OnSuitSelectClick);
     fields.Handler("UI_OnHelmetSelectClick", &UI_Shop::UI_OnHelmetSelectClick);
@@ -57,18 +49,12 @@ void UI_Shop::Describe(Fields& fields) {
 }
 
 void UI_Shop::Created() {
-    UI_BasicMonitor::Created();
-    // The bar is a part of this screen, and cannot outlive it.
-    const auto back = [this] { OnBack(); };
-    const auto quit = [this] { OnQuit(); };
-    UI_Top::Show("SHOP", TITLE_FRAME_COLOR, back, quit, this, true);
+    UI_Showroom::Created();
+    ShowTopBar("SHOP");
 }
 
 void UI_Shop::Started() {
-    UI_BasicMonitor::Started();
-    GameEnvironment::instance().setLight(light);
-    cameraEffects[0].Update();
-    if (!audioID.empty()) _BGM = AudioController::instance()->Play(audioID, nullptr);
+    UI_Showroom::Started();
     SetLobbyModelsShown(false);
     BuildStand();
     for (Inside& inside : UI_insides) inside.Initialize(false);
@@ -81,40 +67,8 @@ void UI_Shop::Started() {
     ShowInside(MOTORBIKE_TAB);
 }
 
-void UI_Shop::EveryFrame() {
-    UI_BasicMonitor::EveryFrame();
-    for (Inside& inside : UI_insides) inside.Update();
-}
-
 void UI_Shop::Destroyed() {
     SetLobbyModelsShown(true);
-}
-
-void UI_Shop::OnLeave() {
-    UI_BasicMonitor::OnLeave();
-    LobbyCameraEffect::instance()->setTouchRotation(false);
-}
-
-void UI_Shop::OnReturn() {
-    UI_BasicMonitor::OnReturn();
-    LobbyCameraEffect::instance()->setTouchRotation(true);
-}
-
-void UI_Shop::OnBack() {
-    if (_inside == NO_TAB) return OnQuit();
-    ShowInside(NO_TAB);
-    UI_bottoms[0].uiToggle->setValue(true);
-    LobbyCameraEffect::instance()->autoTouchRotationZoom->touchZoomRatio = 0;
-}
-
-void UI_Shop::OnQuit() {
-    UI_Lobby::LoadLevel("Lobby", _BGM);
-}
-
-void UI_Shop::ShowInside(int index) {
-    _inside = index;
-    cameraEffects[index + 1].Update();
-    for (int tab = 0; tab < INSIDE_SIZE; ++tab) UI_insides[tab].setShow(tab == index);
 }
 
 void UI_Shop::ShowNewBadge(Tab tab) {

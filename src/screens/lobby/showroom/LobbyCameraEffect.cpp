@@ -83,6 +83,13 @@ void LobbyCameraEffect::SetFieldOfView(float value) const {
     if (actorCamera) actorCamera->fieldOfView = value;
 }
 
+void LobbyCameraEffect::Aim(float angleOfView, const Vector3& position, const Vector3& rotation, float beginAngle) {
+    fieldOfView = angleOfView;
+    basePosition = position;
+    baseRotation = rotation;
+    beginRotationAngle = beginAngle;
+}
+
 void LobbyCameraEffect::UpdateNow() {
     SetFieldOfView(FitToScreen(fieldOfView));
     autoTouchRotationZoom->basePosition = basePosition;

@@ -24,6 +24,8 @@ public:
 
     /// Sets the cameras up for the graphics level, with no menu's blur.
     void Initialize();
+    /// Sets the targets.
+    void Aim(float angleOfView, const Vector3& position, const Vector3& rotation, float beginAngle);
     /// Jumps to the targets.
     void UpdateNow();
 

@@ -12,8 +12,8 @@
 #include "foundation/tools/CTime.h"
 #include "foundation/tools/WaitConditions.h"
 #include "foundation/tools/stringTool.h"
+#include "foundation/ui/Dialogs.h"
 #include "foundation/ui/UI_Curtain.h"
-#include "foundation/ui/UI_Popup.h"
 #include "foundation/ui/UI_ProductPopup.h"
 #include "race/ai/AIController.h"
 #include "race/camera/InGameCameraEffect.h"
@@ -163,15 +163,13 @@ void UI_InGame_Result::OnReportScore(bool success) {
         return;
     }
 
-    const auto onAnswer = [screen = Ref(*this)](UI_Popup& popup, const std::string& button) {
-        popup.Close();
+    const auto onAnswer = [screen = Ref(*this)](bool yes) {
         if (!screen) return;
-        if (button == "2") return screen->Process_WorldRecordLeaderboardReportScore();
-        UI_Popup::ShowOK(UI_Popup::DEFAULT_TITLE, GameServiceHelper::text_leaderboard5, true,
-                         UI_Popup::DEFAULT_AUTO_CLOSE_TIME);
+        if (yes) return screen->Process_WorldRecordLeaderboardReportScore();
+        Dialogs::Tell(GameServiceHelper::text_leaderboard5);
         screen->rewardComplete = true;
     };
-    UI_Popup::ShowNoYES(UI_Popup::DEFAULT_TITLE, GameServiceHelper::text_leaderboard4, onAnswer, true);
+    Dialogs::Ask(GameServiceHelper::text_leaderboard4, onAnswer);
 }
 
 Routine UI_InGame_Result::CameraProcess(Ref<UI_Curtain> curtain) {

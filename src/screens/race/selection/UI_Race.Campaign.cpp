@@ -7,6 +7,7 @@
 #include "data/GamePlaying.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "foundation/storage/InvariantText.h"
 #include "screens/race/selection/UI_Race_UILinker.h"
 #include "services/analytics/AnalysisHelper.h"
 
@@ -22,11 +23,6 @@ constexpr const char* RETENTION_NAMES[] = {"ama", "pro", "champ"};
 Tier TierNamed(std::string_view name) {
     if (name == "CHAMPIONSHIP") return CHAMPIONSHIP;
     return name == "PRO" ? PRO : AMATEUR;
-}
-
-std::string LowerCase(std::string text) {
-    for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return text;
 }
 
 /// The races that a finish in the top three opens.
@@ -90,7 +86,7 @@ void UI_Race::UI_OnCampaignStartClick(GameObject& cell) {
     const int index = UI_Race_UILinker::Of(cell).itemIndex;
     const Tier tier = TierNamed(campaignType);
     CampaignData& race = (*campaignDatas)[index];
-    const std::string class_ = LowerCase(race.class_);
+    const std::string class_ = InvariantText::ToLower(race.class_);
 
     // The list can still be tapped while it slides away, when its group is already forgotten.
     if (!campaignGroupData) return;

@@ -6,6 +6,7 @@
 #include "foundation/audio/AudioObject.h"
 #include "foundation/text/Localization.h"
 #include "foundation/tools/stringTool.h"
+#include "foundation/ui/Dialogs.h"
 #include "foundation/ui/UI_Popup.h"
 #include "screens/lobby/UI_Lobby.h"
 #include "screens/race/RaceEntry.h"
@@ -44,7 +45,7 @@ void Enter(RaceType raceType, RaceData& raceData, const UI_Race::OnStart& onStar
 
 bool UI_Race::PassesStartChecks(RaceType raceType, const RaceData& raceData) {
     if (const auto refusal = Refusal(raceData)) {
-        UI_Popup::ShowOK(UI_Popup::DEFAULT_TITLE, *refusal, true, UI_Popup::DEFAULT_AUTO_CLOSE_TIME);
+        Dialogs::Tell(*refusal);
         return false;
     }
 
@@ -63,11 +64,8 @@ void UI_Race::StartRace(RaceType raceType, RaceData& raceData, OnStart onStart,
     if (!PassesStartChecks(raceType, raceData)) return;
     if (!worldRecordGameServiceLoginConfirm) return Enter(raceType, raceData, onStart);
 
-    const auto onAnswer = [raceType, &raceData, onStart](UI_Popup& popup, const std::string& button) {
-        popup.Close();
-        if (button == "2") Enter(raceType, raceData, onStart);
-    };
-    UI_Popup::ShowNoYES(UI_Popup::DEFAULT_TITLE, GameServiceHelper::text_login1, onAnswer, true);
+    Dialogs::Confirm(GameServiceHelper::text_login1,
+                     [raceType, &raceData, onStart] { Enter(raceType, raceData, onStart); });
 }
 
 }  // namespace vantrel

@@ -10,6 +10,7 @@
 #include "foundation/text/Localization.h"
 #include "foundation/tools/CTime.h"
 #include "foundation/tools/TransformTool.h"
+#include "foundation/ui/Dialogs.h"
 #include "foundation/ui/UI_Popup.h"
 #include "screens/lobby/settings/UI_SelectCountry.h"
 #include "screens/race/selection/UI_Race_UILinker.h"
@@ -35,10 +36,6 @@ const char* Obstacle(const Leaderboard& board) {
     if (!GameServiceHelper::isAuthenticated()) return GameServiceHelper::text_login2;
     if (board.isConnect()) return nullptr;
     return board.isLoadScores() ? GameServiceHelper::text_leaderboard2 : GameServiceHelper::text_leaderboard1;
-}
-
-void Tell(const char* text) {
-    UI_Popup::ShowOK(UI_Popup::DEFAULT_TITLE, text, true, UI_Popup::DEFAULT_AUTO_CLOSE_TIME);
 }
 
 void ShowMessage(Label& label, const char* message) {
@@ -123,13 +120,13 @@ void UI_Race::OfferWorldRecordNotices() {
 }
 
 void UI_Race::UI_OnWorldRecordUpdateClick(GameObject& cell) {
-    if (!GameServiceHelper::isAuthenticated()) return Tell(GameServiceHelper::text_login2);
+    if (!GameServiceHelper::isAuthenticated()) return Dialogs::Tell(GameServiceHelper::text_login2);
     RaceOf(cell).leaderboard->LoadScores(nullptr);
     RefreshWorldRecord(false);
 }
 
 void UI_Race::UI_OnWorldRecordGameServiceLeaderboardClick(GameObject&) {
-    if (!GameServiceHelper::isAuthenticated()) return Tell(GameServiceHelper::text_login2);
+    if (!GameServiceHelper::isAuthenticated()) return Dialogs::Tell(GameServiceHelper::text_login2);
     GameServiceHelper::ShowLeaderboardUI();
 }
 
@@ -137,7 +134,7 @@ void UI_Race::UI_OnWorldRecordStartClick(GameObject& cell) {
     WorldRecordData& race = RaceOf(cell);
     Leaderboard& board = *race.leaderboard;
     const bool isGuest = !GameServiceHelper::isAuthenticated();
-    if (!isGuest && !board.isConnect()) return Tell(Obstacle(board));
+    if (!isGuest && !board.isConnect()) return Dialogs::Tell(Obstacle(board));
 
     board.keepUserData = board.userData;
     GamePlaying::instance().retentionName.clear();

@@ -10,7 +10,7 @@
 #include "foundation/text/Localization.h"
 #include "foundation/tools/CTime.h"
 #include "foundation/tools/stringTool.h"
-#include "foundation/ui/UI_Popup.h"
+#include "foundation/ui/Dialogs.h"
 #include "screens/lobby/LobbyMonitor.h"
 #include "screens/lobby/UI_Top.h"
 #include "screens/lobby/UI_Tutorial.h"
@@ -43,10 +43,8 @@ void StartTutorial() {
 void AnnounceOpenedClass() {
     const std::string& class_ = LobbyMonitor::instance()->classCampaignEnabled;
     if (class_.empty()) return;
-    UI_Popup::ShowOK(
-        UI_Popup::DEFAULT_TITLE,
-        stringTool::Format(Localization::Get("{0} Class campaign has been enabled."), {class_}),
-        [] { LobbyMonitor::instance()->classCampaignEnabled.clear(); }, true, UI_Popup::DEFAULT_AUTO_CLOSE_TIME);
+    Dialogs::Tell(stringTool::Format(Localization::Get("{0} Class campaign has been enabled."), {class_}),
+                  [] { LobbyMonitor::instance()->classCampaignEnabled.clear(); });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "foundation/text/Localization.h"
 #include "foundation/tools/Linkers.h"
 #include "foundation/tools/stringTool.h"
+#include "foundation/ui/Dialogs.h"
 #include "foundation/ui/UI_Popup.h"
 #include "screens/lobby/shop/UI_Advertise.h"
 #include "services/analytics/AnalysisHelper.h"
@@ -32,7 +33,7 @@ void GrantPass(AdvertResult result) {
 
 void AskForAdvert(const std::function<void()>& onRefresh) {
     if (!GameData::instance().worldRecordAdvertise.isDayTry()) {
-        UI_Popup::ShowOK(UI_Popup::DEFAULT_TITLE, "You can use the next day.", true, UI_Popup::DEFAULT_AUTO_CLOSE_TIME);
+        Dialogs::Tell("You can use the next day.");
         return;
     }
     AnalysisHelper::instance().LogRetention("ad_touch_enter_worldrecord");

@@ -1,7 +1,6 @@
-// What the shop lends to other screens: its tab buttons, sliding panels, camera views and class colours.
-#include "screens/lobby/shop/UI_Shop.h"
+// A showroom's tab buttons, sliding panels and camera views. The race selection uses the panels too.
+#include "screens/lobby/showroom/UI_Showroom.h"
 
-#include "data/GameTables.h"
 #include "engine/assets/Fields.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
@@ -18,13 +17,7 @@ constexpr float SNAP_DISTANCE = 1;
 
 }  // namespace
 
-Color UI_Shop::GetMotorbikeClassColor(std::string_view class_) {
-    constexpr std::array COLORS{MOTORBIKE_C_CLASS_COLOR, MOTORBIKE_B_CLASS_COLOR, MOTORBIKE_A_CLASS_COLOR,
-                                MOTORBIKE_S_CLASS_COLOR, MOTORBIKE_SS_CLASS_COLOR};
-    return COLORS[GameTables::ClassToInt(class_)];
-}
-
-void UI_Shop::Bottom::Describe(Fields& fields) {
+void UI_Showroom::Bottom::Describe(Fields& fields) {
     fields.Optional("transform", transform);
     fields.Optional("uiToggle", uiToggle);
     fields.Optional("newBadge", newBadge);
@@ -32,13 +25,13 @@ void UI_Shop::Bottom::Describe(Fields& fields) {
     fields.Add("hidePositionOffset", hidePositionOffset);
 }
 
-void UI_Shop::Inside::Describe(Fields& fields) {
+void UI_Showroom::Inside::Describe(Fields& fields) {
     fields.Add("transform", transform);
     fields.Optional("uiScrollViewHelper", uiScrollViewHelper);
     fields.Add("hidePositionOffset", hidePositionOffset);
 }
 
-void UI_Shop::Inside::Initialize(bool show) {
+void UI_Showroom::Inside::Initialize(bool show) {
     _showPosition = transform->localPosition();
     _hidePosition = _showPosition + hidePositionOffset;
     _visible = transform->gameObject().activeSelf();
@@ -46,7 +39,7 @@ void UI_Shop::Inside::Initialize(bool show) {
     EndUpdate();
 }
 
-void UI_Shop::Inside::setShow(bool show) {
+void UI_Showroom::Inside::setShow(bool show) {
     _show = show;
     _targetPosition = show ? _showPosition : _hidePosition;
     if (!show) return;
@@ -54,21 +47,21 @@ void UI_Shop::Inside::setShow(bool show) {
     transform->gameObject().SetActive(true);
 }
 
-void UI_Shop::Inside::Update() {
+void UI_Showroom::Inside::Update() {
     const Vector3 position = transform->localPosition();
     if (glm::distance(position, _targetPosition) <= SNAP_DISTANCE) return EndUpdate();
     const float step = CTime::deltaTime() / UI_FADE_POSITION_TIME;
     transform->setLocalPosition(Vector3Tool::Lerp(position, _targetPosition, step));
 }
 
-void UI_Shop::Inside::EndUpdate() {
+void UI_Showroom::Inside::EndUpdate() {
     if (!NearlyEqual(transform->localPosition(), _targetPosition)) transform->setLocalPosition(_targetPosition);
     if (!_visible || _show) return;
     _visible = false;
     transform->gameObject().SetActive(false);
 }
 
-void UI_Shop::CameraEffect::Describe(Fields& fields) {
+void UI_Showroom::CameraEffect::Describe(Fields& fields) {
     fields.Add("cameraFieldOfView", cameraFieldOfView);
     fields.Add("cameraBasePosition", cameraBasePosition);
     fields.Add("cameraBaseRotation", cameraBaseRotation);
@@ -77,12 +70,9 @@ void UI_Shop::CameraEffect::Describe(Fields& fields) {
     fields.Add("touchRotationAreaX", touchRotationAreaX);
 }
 
-void UI_Shop::CameraEffect::Update() const {
+void UI_Showroom::CameraEffect::Update() const {
     LobbyCameraEffect& camera = *LobbyCameraEffect::instance();
-    camera.fieldOfView = cameraFieldOfView;
-    camera.basePosition = cameraBasePosition;
-    camera.baseRotation = cameraBaseRotation;
-    camera.beginRotationAngle = cameraBeginRotationAngle;
+    camera.Aim(cameraFieldOfView, cameraBasePosition, cameraBaseRotation, cameraBeginRotationAngle);
     camera.touchRotationArea().setLocalPosition(touchRotationAreaX);
     camera.setTouchZoomPositionOffset(cameratouchZoomPositionOffset);
 }
