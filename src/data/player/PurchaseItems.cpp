@@ -1,6 +1,9 @@
 #include "data/player/PurchaseItems.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
 
 #include "data/GameData.h"
 #include "foundation/storage/PlayerPrefsTool.h"
@@ -28,6 +31,19 @@ void FitToCatalogue(PurchaseMotorbike& motorbike) {
     }
 }
 
+// What an owned motorbike keeps besides its ID, in the order it is written.
+constexpr std::array<std::pair<std::string_view, int PurchaseMotorbike::*>, 9> STORED_FIELDS{{
+    {"mileage", &PurchaseMotorbike::mileage},
+    {"engineOilID", &PurchaseMotorbike::engineOilID},
+    {"mileageAfterEngineOilChange", &PurchaseMotorbike::mileageAfterEngineOilChange},
+    {"tireID", &PurchaseMotorbike::tireID},
+    {"mileageAfterTireChange", &PurchaseMotorbike::mileageAfterTireChange},
+    {"upgradeSpeedLevel", &PurchaseMotorbike::upgradeSpeedLevel},
+    {"upgradeTorqueLevel", &PurchaseMotorbike::upgradeTorqueLevel},
+    {"upgradeCurveLevel", &PurchaseMotorbike::upgradeCurveLevel},
+    {"upgradeBrakeLevel", &PurchaseMotorbike::upgradeBrakeLevel},
+}};
+
 }  // namespace
 
 void PurchaseItem::Write() const {
@@ -53,49 +69,23 @@ PurchaseHelmet PurchaseHelmet::Read() {
 }
 
 PurchaseMotorbike::PurchaseMotorbike(int ID, int engineOilID, int tireID)
-    : PurchaseMotorbike(ID, 0, engineOilID, 0, tireID, 0, 0, 0, 0, 0) {}
-
-PurchaseMotorbike::PurchaseMotorbike(int ID, int mileage, int engineOilID, int mileageAfterEngineOilChange, int tireID,
-                                     int mileageAfterTireChange, int upgradeSpeedLevel, int upgradeTorqueLevel,
-                                     int upgradeCurveLevel, int upgradeBrakeLevel)
     : PurchaseItem{ID, GameData::instance().GetMotorbikeDataIndex(ID)},
       data(GameData::instance().GetMotorbikeData(ID)),
-      mileage(mileage),
       engineOilID(engineOilID),
-      mileageAfterEngineOilChange(mileageAfterEngineOilChange),
-      tireID(tireID),
-      mileageAfterTireChange(mileageAfterTireChange),
-      upgradeSpeedLevel(upgradeSpeedLevel),
-      upgradeTorqueLevel(upgradeTorqueLevel),
-      upgradeCurveLevel(upgradeCurveLevel),
-      upgradeBrakeLevel(upgradeBrakeLevel) {
+      tireID(tireID) {
     if (data) FitToCatalogue(*this);
 }
 
 PurchaseMotorbike PurchaseMotorbike::Read() {
-    return {Stored("ID"),
-            Stored("mileage"),
-            Stored("engineOilID"),
-            Stored("mileageAfterEngineOilChange"),
-            Stored("tireID"),
-            Stored("mileageAfterTireChange"),
-            Stored("upgradeSpeedLevel"),
-            Stored("upgradeTorqueLevel"),
-            Stored("upgradeCurveLevel"),
-            Stored("upgradeBrakeLevel")};
+    PurchaseMotorbike motorbike(Stored("ID"), -1, -1);
+    for (const auto& [key, field] : STORED_FIELDS) motorbike.*field = Stored(key);
+    if (motorbike.data) FitToCatalogue(motorbike);
+    return motorbike;
 }
 
 void PurchaseMotorbike::Write() const {
     PurchaseItem::Write();
-    PlayerPrefsTool::SetInt("mileage", mileage);
-    PlayerPrefsTool::SetInt("engineOilID", engineOilID);
-    PlayerPrefsTool::SetInt("mileageAfterEngineOilChange", mileageAfterEngineOilChange);
-    PlayerPrefsTool::SetInt("tireID", tireID);
-    PlayerPrefsTool::SetInt("mileageAfterTireChange", mileageAfterTireChange);
-    PlayerPrefsTool::SetInt("upgradeSpeedLevel", upgradeSpeedLevel);
-    PlayerPrefsTool::SetInt("upgradeTorqueLevel", upgradeTorqueLevel);
-    PlayerPrefsTool::SetInt("upgradeCurveLevel", upgradeCurveLevel);
-    PlayerPrefsTool::SetInt("upgradeBrakeLevel", upgradeBrakeLevel);
+    for (const auto& [key, field] : STORED_FIELDS) PlayerPrefsTool::SetInt(key, this->*field);
 }
 
 float PurchaseMotorbike::useEngineOilRatio() const {

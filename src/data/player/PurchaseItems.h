@@ -31,9 +31,6 @@ struct PurchaseHelmet : PurchaseItem {
 /// motorbike's default one, and the levels are kept within its steps.
 struct PurchaseMotorbike : PurchaseItem {
     PurchaseMotorbike(int ID, int engineOilID, int tireID);
-    PurchaseMotorbike(int ID, int mileage, int engineOilID, int mileageAfterEngineOilChange, int tireID,
-                      int mileageAfterTireChange, int upgradeSpeedLevel, int upgradeTorqueLevel, int upgradeCurveLevel,
-                      int upgradeBrakeLevel);
     static PurchaseMotorbike Read();
     void Write() const;
 
