@@ -51,6 +51,13 @@ void CloseLoop(Signal& signal, std::size_t length) {
     signal.resize(length);
 }
 
+void RemoveOffset(Signal& signal) {
+    double sum = 0;
+    for (const float sample : signal) sum += sample;
+    const auto mean = static_cast<float>(sum / static_cast<double>(std::max<std::size_t>(signal.size(), 1)));
+    for (float& sample : signal) sample -= mean;
+}
+
 void Normalize(Signal& signal, float peak) {
     float largest = 0;
     for (const float sample : signal) largest = std::max(largest, std::abs(sample));
