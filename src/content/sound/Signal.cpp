@@ -29,11 +29,16 @@ Signal FilterLoop(const Signal& loop, Filter filter) {
 }
 
 void MixInto(Signal& mix, const Signal& part, std::size_t start, float level, bool wraps) {
+    if (mix.empty()) return;
+    // In runs without a test in them, which the compiler turns into vector arithmetic: the songs mix a great deal.
     std::size_t at = wraps ? start % mix.size() : start;
-    for (const float sample : part) {
-        if (at >= mix.size() && !wraps) return;
-        if (at == mix.size()) at = 0;
-        mix[at++] += sample * level;
+    for (std::size_t done = 0; done < part.size() && at < mix.size(); at = 0) {
+        const std::size_t count = std::min(part.size() - done, mix.size() - at);
+        float* out = mix.data() + at;
+        const float* in = part.data() + done;
+        for (std::size_t i = 0; i < count; ++i) out[i] += in[i] * level;
+        done += count;
+        if (!wraps) return;
     }
 }
 
@@ -44,6 +49,13 @@ void CloseLoop(Signal& signal, std::size_t length) {
         signal[i] = signal[i] * std::sin(angle) + signal[length + i] * std::cos(angle);
     }
     signal.resize(length);
+}
+
+void RemoveOffset(Signal& signal) {
+    double sum = 0;
+    for (const float sample : signal) sum += sample;
+    const auto mean = static_cast<float>(sum / static_cast<double>(std::max<std::size_t>(signal.size(), 1)));
+    for (float& sample : signal) sample -= mean;
 }
 
 void Normalize(Signal& signal, float peak) {

@@ -45,6 +45,9 @@ void MixInto(Signal& mix, const Signal& part, std::size_t start, float level, bo
 /// Makes a loop of `length` samples by fading what lies beyond into the start.
 void CloseLoop(Signal& signal, std::size_t length);
 
+/// Takes away the mean, which in a loop is what a filter against offset would take away.
+void RemoveOffset(Signal& signal);
+
 /// Scales the signal so that its largest sample is `peak`.
 void Normalize(Signal& signal, float peak);
 

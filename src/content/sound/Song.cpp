@@ -137,6 +137,8 @@ Signal Song::Render() const {
         }
     }
 
+    // A kick whose pitch falls leaves a little offset, which would only take headroom.
+    for (Signal& side : sides) RemoveOffset(side);
     Signal mix(sides[0].size() * CHANNELS);
     for (std::size_t i = 0; i < mix.size(); ++i) mix[i] = sides[i % CHANNELS][i / CHANNELS];
     Normalize(mix, 1);

@@ -45,7 +45,12 @@ Signal SoundEffect::Render() const {
             MixInto(mix, struck, SampleCount(layer.at[strike]), 1, false);
         }
     }
-    loop ? CloseLoop(mix, SampleCount(seconds)) : FadeOut(mix);
+    if (loop) {
+        CloseLoop(mix, SampleCount(seconds));
+        RemoveOffset(mix);  // low-passed noise wanders off zero
+    } else {
+        FadeOut(mix);
+    }
     Normalize(mix, PEAK);
     return mix;
 }

@@ -30,11 +30,26 @@ float Saw(float phase, float step) {
     return 2 * phase - 1 + after * after - before * before;
 }
 
+/// What rounding a corner takes off a ramp, at `x` samples from the corner, for a change of slope of one a sample.
+float RoundedCorner(float x) {
+    const float near = std::max(1 - std::abs(x), 0.0f);
+    return near * near * near / 6;
+}
+
+/// A triangle whose corners are rounded over two samples, which keeps high notes free of aliasing.
+float Triangle(float phase, float step) {
+    const float sharp = 1 - 4 * std::abs(phase - 0.5f);
+    if (step <= 0) return sharp;
+    const float rounding =
+        RoundedCorner(phase / step) + RoundedCorner((phase - 1) / step) - RoundedCorner((phase - 0.5f) / step);
+    return sharp + 8 * step * rounding;
+}
+
 /// `phase` is 0..1, and moves by `step` a sample.
 float Sample(Voice::Wave wave, float phase, float step, RandomGenerator& random) {
     switch (wave) {
         case Voice::Wave::Sine: return std::sin(2 * PI * phase);
-        case Voice::Wave::Triangle: return 1 - 4 * std::abs(phase - 0.5f);
+        case Voice::Wave::Triangle: return Triangle(phase, step);
         case Voice::Wave::Saw: return Saw(phase, step);
         case Voice::Wave::Square: return Saw(phase, step) - Saw(phase + (phase < 0.5f ? 0.5f : -0.5f), step);
         case Voice::Wave::Noise: return random.Range(-1.0f, 1.0f);
