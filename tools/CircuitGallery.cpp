@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 
 constexpr int PLACES = 10;
 constexpr int PLAYER_VIEWS = 3;
+constexpr int ROADSIDE_VIEWS = 6;
 
 void Save(const Image& picture, const fs::path& file) {
     if (!picture.SaveJPEG(file.string() + ".jpg", 93)) throw std::runtime_error("Cannot write " + file.string());
@@ -46,6 +47,18 @@ Image DrawGrid(const TrialRace& race, const CircuitLayout& layout) {
     return picture;
 }
 
+/// What a rider passes close by: from the edge of the road, head high, a little outward of straight ahead.
+Image DrawRoadside(const CircuitLayout& layout, int view) {
+    constexpr float HEAD = 1.4f, OUTWARD = 32;
+    const auto side = view % 2 == 0 ? CircuitLayout::Right : CircuitLayout::Left;
+    const int index = layout.IndexAt(layout.length() * (view + 0.35f) / ROADSIDE_VIEWS);
+    const CircuitLayout::Section& section = layout.section(index);
+    Camera& camera = RaceCamera();
+    camera.transform().setPosition(section.At(section.EdgeOffset(side)) + Vector3(0, HEAD, 0));
+    camera.transform().setRotation(LookRotation(section.forward) * Euler(4, OUTWARD * static_cast<float>(side), 0));
+    return Graphics::CaptureScreen();
+}
+
 Image DrawFromAbove(const CircuitLayout& layout) {
     const Bounds& bounds = layout.bounds();
     Camera& camera = RaceCamera();
@@ -63,6 +76,8 @@ void WritePictures(const fs::path& folder, const std::string& map) {
     GameSetting::instance().graphics = GameSetting::Graphics::High;
     TrialRace race({.mapName = map, .class_ = "A", .laps = 1, .step = 1 / 30.f});
     Save(DrawGrid(race, layout), folder / (map + " - Grid"));
+    for (int view = 0; view < ROADSIDE_VIEWS; ++view)
+        Save(DrawRoadside(layout, view), folder / fmt::format("{} - Roadside {}", map, view + 1));
 
     race.Start();
     for (int place = 0; place < PLACES; ++place) {
