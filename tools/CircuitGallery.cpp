@@ -6,10 +6,12 @@
 
 #include "app/TrialRace.h"
 #include "content/circuit/CircuitLayout.h"
+#include "content/scenery/StartLights.h"
 #include "data/GameSetting.h"
 #include "engine/assets/Fields.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/Renderer.h"
 #include "race/camera/InGameCameraEffect.h"
@@ -40,10 +42,14 @@ Image DrawGrid(const TrialRace& race, const CircuitLayout& layout) {
     title.setPosition(layout.PointAt(-42, 0) + Vector3(0, 3, 0));
     title.setRotation(LookRotation(layout.section(0).forward));
     title.gameObject().SetActive(true);
+    // On the grid, the gantry shows all its lights.
+    auto& lamps = GameObject::Find("Start Lights")->GetComponent<StartLights>()->lamps;
+    for (MeshRenderer* lamp : lamps) lamp->setEnabled(true);
     RaceCamera().transform().setPosition(layout.PointAt(-57, -3) + Vector3(0, 3, 0));
     RaceCamera().transform().setRotation(title.rotation() * Euler(2, 6, 0));
     Image picture = Graphics::CaptureScreen();
     title.gameObject().SetActive(false);
+    for (MeshRenderer* lamp : lamps) lamp->setEnabled(false);
     return picture;
 }
 
