@@ -6,10 +6,12 @@
 
 #include "app/TrialRace.h"
 #include "content/circuit/CircuitLayout.h"
+#include "content/scenery/StartLights.h"
 #include "data/GameSetting.h"
 #include "engine/assets/Fields.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/Renderer.h"
 #include "race/camera/InGameCameraEffect.h"
@@ -25,6 +27,7 @@ namespace fs = std::filesystem;
 
 constexpr int PLACES = 10;
 constexpr int PLAYER_VIEWS = 3;
+constexpr int ROADSIDE_VIEWS = 6;
 
 void Save(const Image& picture, const fs::path& file) {
     if (!picture.SaveJPEG(file.string() + ".jpg", 93)) throw std::runtime_error("Cannot write " + file.string());
@@ -39,11 +42,27 @@ Image DrawGrid(const TrialRace& race, const CircuitLayout& layout) {
     title.setPosition(layout.PointAt(-42, 0) + Vector3(0, 3, 0));
     title.setRotation(LookRotation(layout.section(0).forward));
     title.gameObject().SetActive(true);
+    // On the grid, the gantry shows all its lights.
+    auto& lamps = GameObject::Find("Start Lights")->GetComponent<StartLights>()->lamps;
+    for (MeshRenderer* lamp : lamps) lamp->setEnabled(true);
     RaceCamera().transform().setPosition(layout.PointAt(-57, -3) + Vector3(0, 3, 0));
     RaceCamera().transform().setRotation(title.rotation() * Euler(2, 6, 0));
     Image picture = Graphics::CaptureScreen();
     title.gameObject().SetActive(false);
+    for (MeshRenderer* lamp : lamps) lamp->setEnabled(false);
     return picture;
+}
+
+/// What a rider passes close by: from the edge of the road, head high, a little outward of straight ahead.
+Image DrawRoadside(const CircuitLayout& layout, int view) {
+    constexpr float HEAD = 1.4f, OUTWARD = 32;
+    const auto side = view % 2 == 0 ? CircuitLayout::Right : CircuitLayout::Left;
+    const int index = layout.IndexAt(layout.length() * (view + 0.35f) / ROADSIDE_VIEWS);
+    const CircuitLayout::Section& section = layout.section(index);
+    Camera& camera = RaceCamera();
+    camera.transform().setPosition(section.At(section.EdgeOffset(side)) + Vector3(0, HEAD, 0));
+    camera.transform().setRotation(LookRotation(section.forward) * Euler(4, OUTWARD * static_cast<float>(side), 0));
+    return Graphics::CaptureScreen();
 }
 
 Image DrawFromAbove(const CircuitLayout& layout) {
@@ -63,6 +82,8 @@ void WritePictures(const fs::path& folder, const std::string& map) {
     GameSetting::instance().graphics = GameSetting::Graphics::High;
     TrialRace race({.mapName = map, .class_ = "A", .laps = 1, .step = 1 / 30.f});
     Save(DrawGrid(race, layout), folder / (map + " - Grid"));
+    for (int view = 0; view < ROADSIDE_VIEWS; ++view)
+        Save(DrawRoadside(layout, view), folder / fmt::format("{} - Roadside {}", map, view + 1));
 
     race.Start();
     for (int place = 0; place < PLACES; ++place) {

@@ -13,6 +13,7 @@
 #include "race/motorbike/MotorbikeController.h"
 #include "race/motorbike/MotorbikeModel.h"
 #include "race/rider/RiderController.h"
+#include "race/rider/RiderModel.h"
 #include "support/TestRide.h"
 
 namespace vantrel {
@@ -72,6 +73,18 @@ public:
         sheet.Add(Graphics::DrawCamera(*_camera, sheet.cell().x, sheet.cell().y));
     }
 
+    /// Close up on a point, from `yaw` as in `Shoot`.
+    void ShootAt(Sheet& sheet, const MotorbikeController& motorbike, const Vector3& point, float yaw, float pitch,
+                 float distance) {
+        const Transform& root = *(motorbike.model ? motorbike.model : motorbike.modelOriginal)->root;
+        const float heading = root.eulerAngles().y + yaw;
+        _root->transform().setPosition(root.position());
+        _sun->transform().setEulerAngles({48, heading + 35, 0});
+        _camera->transform().setEulerAngles({pitch, heading, 0});
+        _camera->transform().setPosition(point - _camera->transform().forward() * distance);
+        sheet.Add(Graphics::DrawCamera(*_camera, sheet.cell().x, sheet.cell().y));
+    }
+
     /// Shows the coarser detail levels, however near the camera is.
     void ShowLevel(const MotorbikeController& motorbike, int level) {
         DistanceLOD::target = motorbike.model->root;
@@ -84,6 +97,17 @@ private:
     Ref<Light> _sun;
     Ref<Camera> _camera;
 };
+
+/// Both hands on the grips, from outside, from above and from in front.
+void ShootHands(Stage& stage, Sheet& sheet, const MotorbikeController& motorbike, const RiderController& rider) {
+    constexpr float DISTANCE = 0.6f;
+    const RiderModel& model = *(rider.model ? rider.model : rider.modelOriginal);
+    for (const auto& [hand, side] : {std::pair{Bones::BIP_R_HAND, 1.0f}, {Bones::BIP_L_HAND, -1.0f}}) {
+        const Vector3 grip = model.bip.bips[hand]->TransformPoint({-0.06f, 0, 0});
+        for (const auto& [yaw, pitch] : {std::pair{270.0f, 10.0f}, {225.0f, 40.0f}, {150.0f, 15.0f}})
+            stage.ShootAt(sheet, motorbike, grip, side > 0 ? yaw : 360 - yaw, pitch, DISTANCE);
+    }
+}
 
 void WriteModel(Stage& stage, const MotorbikeData& record, int outfit, const fs::path& folder) {
     Sheet sheet({660, 480}, 3);
@@ -98,6 +122,9 @@ void WriteModel(Stage& stage, const MotorbikeData& record, int outfit, const fs:
     stage.Shoot(closeUps, motorbike, 50, 16, 4.5f);
     closeUps.Save(folder / (record.modelName + " - Close.png"));
 
+    Sheet hands({480, 360}, 3);
+    ShootHands(stage, hands, motorbike, *ride.rider);
+
     ride.Start();
     stage.Shoot(sheet, motorbike, 325);
     ride.Ride(1, 0, 3);
@@ -107,8 +134,11 @@ void WriteModel(Stage& stage, const MotorbikeData& record, int outfit, const fs:
     stage.Shoot(sheet, motorbike, 200);
     ride.Ride(1, -1, 2);
     stage.Shoot(sheet, motorbike, 0, 12);
+    ShootHands(stage, hands, motorbike, *ride.rider);
     ride.Ride(-1, -1, 0.4f);
     stage.Shoot(sheet, motorbike, 305, 18);
+
+    hands.Save(folder / (record.modelName + " - Hands.png"));
 
     ride.Ride(1, 0, 2);
     for (const auto& [level, yaw] : {std::pair{1, 0.0f}, {1, 235.0f}, {2, 310.0f}}) {

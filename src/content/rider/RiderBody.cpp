@@ -25,7 +25,7 @@ std::vector<Row> RowsOf(const RiderBody::Limb& limb, Detail detail) {
     std::vector<Row> rows;
     for (int i = 0; i < std::ssize(limb.rings); ++i) {
         const RiderBody::Ring& ring = limb.rings[i];
-        if (detail.level > ring.upTo) continue;
+        if (detail.level < ring.from || detail.level > ring.upTo) continue;
         if (ring.joint && detail.level == 0) {
             for (const float share : {0.8f, 0.5f, 0.2f}) rows.push_back({i, share});
         } else {
@@ -111,6 +111,7 @@ void RiderBody::Ring::Describe(Fields& fields) {
     fields.Add("at", at);
     fields.Add("size", size);
     fields.Add("shift", shift);
+    fields.Add("from", from);
     fields.Add("upTo", upTo);
 }
 

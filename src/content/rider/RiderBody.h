@@ -32,6 +32,7 @@ public:
         float at = 0;        ///< Along the bone.
         Vector2 size;        ///< Radii: sideways, and along the bone's y axis.
         Vector2 shift;       ///< To the right, and along the bone's y axis.
+        int from = 0;        ///< The finest detail level that has it.
         int upTo = 1;        ///< The coarsest detail level that has it.
 
         void Describe(Fields& fields);

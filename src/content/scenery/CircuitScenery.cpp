@@ -8,6 +8,7 @@
 #include "content/scenery/Roadway.h"
 #include "content/scenery/SceneryMeshes.h"
 #include "content/scenery/ShadowMap.h"
+#include "content/scenery/StartLights.h"
 #include "content/scenery/Terrain.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Light.h"
@@ -65,6 +66,7 @@ void CircuitScenery::Build() {
     terrain.AddTo(meshes, ShadowMap(casters, surroundings, LAND_SHADE_CELL));
     AddRoadShade(gameObject(), roadway, look, meshes, casters);
     meshes.AddRenderers(gameObject(), look.haze);
+    StartLights::AddTo(gameObject(), SpanAt(*circuit, 0), look.haze);
 }
 
 }  // namespace vantrel

@@ -32,10 +32,7 @@ public:
         : _meshes(meshes), _layout(layout), _look(look), _terrain(terrain), _plots(layout) {}
 
     void Span(const SceneryModel& model, float distance) {
-        const CircuitLayout::Section& at = _layout.section(_layout.IndexAt(distance));
-        const float left = at.WallOffset(CircuitLayout::Left), right = at.WallOffset(CircuitLayout::Right);
-        const Matrix4 toWorld =
-            Compose(at.At((left + right) / 2), LookRotation(at.forward), {(right - left) / SceneryModel::SPAN, 1, 1});
+        const Matrix4 toWorld = SpanAt(_layout, distance);
         _plots.Take(model.footprint(), toWorld);
         _meshes.Place(model, toWorld, _random);
     }
@@ -160,6 +157,12 @@ private:
 };
 
 }  // namespace
+
+Matrix4 SpanAt(const CircuitLayout& layout, float distance) {
+    const CircuitLayout::Section& at = layout.section(layout.IndexAt(distance));
+    const float left = at.WallOffset(CircuitLayout::Left), right = at.WallOffset(CircuitLayout::Right);
+    return Compose(at.At((left + right) / 2), LookRotation(at.forward), {(right - left) / SceneryModel::SPAN, 1, 1});
+}
 
 void PlaceModels(SceneryMeshes& meshes, const CircuitLayout& layout, const CircuitLook& look, const Terrain& terrain) {
     constexpr float SLOW_RADIUS = 70;

@@ -84,11 +84,12 @@ int SortingOrderOf(Kind kind) {
 
 }  // namespace
 
-Shape& SceneryMeshes::ShapeOf(const Surface& surface, Kind kind, float reach) {
+Shape& SceneryMeshes::ShapeOf(const Surface& surface, Kind kind, float reach, bool fine) {
     for (Batch& batch : _batches) {
-        if (batch.surface == &surface && batch.kind == kind && batch.reach == reach) return batch.shape;
+        if (batch.surface == &surface && batch.kind == kind && batch.reach == reach && batch.fine == fine)
+            return batch.shape;
     }
-    return _batches.emplace_back(Batch{&surface, kind, reach, {}}).shape;
+    return _batches.emplace_back(Batch{&surface, kind, reach, fine, {}}).shape;
 }
 
 void SceneryMeshes::Place(const SceneryModel& model, const Matrix4& toWorld, RandomGenerator& random) {
@@ -103,7 +104,7 @@ void SceneryMeshes::Place(const SceneryModel& model, const Matrix4& toWorld, Ran
             if (group.tinted) vertex.color *= tint;
             vertex.uv.y += shift;
         }
-        ShapeOf(surface, Kind::Standing, group.reach).Add(placed);
+        ShapeOf(surface, Kind::Standing, group.reach, group.fine).Add(placed);
     }
     if (model.glow) _glows.push_back({MultiplyPoint(toWorld, model.glow->at), model.glow->radius, model.glow->color});
 }
@@ -120,7 +121,8 @@ void SceneryMeshes::AddRenderers(GameObject& parent, float haze) const {
     const bool thrifty = QualitySettings::GetQualityLevel() < QualitySettings::HIGHEST_LEVEL;
     for (const Batch& batch : _batches) {
         const bool isWireFence = batch.kind == Kind::Standing && batch.surface->blend == Blend::Alpha;
-        if (thrifty && isWireFence) continue;  // It is shaded over its whole area, for a few thin lines.
+        // A wire fence is shaded over its whole area, for a few thin lines.
+        if (thrifty && (isWireFence || batch.fine)) continue;
         const std::shared_ptr<Material> material = batch.surface->MakeMaterial(haze);
         material->depthOffset = batch.kind == Kind::Paint ? 1 : 0;
         for (const std::shared_ptr<Mesh>& mesh : Chunker(batch.shape).chunks) {

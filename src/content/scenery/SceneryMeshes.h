@@ -21,11 +21,12 @@ public:
         const Surface* surface;
         Kind kind;
         float reach;  ///< Metres within which it is drawn; 0 for any distance.
+        bool fine;    ///< Only on the highest settings.
         Shape shape;
     };
 
     /// The shape to add to, in the world's space. It stays where it is in memory.
-    Shape& ShapeOf(const Surface& surface, Kind kind, float reach = 0);
+    Shape& ShapeOf(const Surface& surface, Kind kind, float reach = 0, bool fine = false);
     /// Adds a model in one of its tints, with its glow.
     void Place(const SceneryModel& model, const Matrix4& toWorld, RandomGenerator& random);
 

@@ -52,6 +52,7 @@ void SceneryModel::Part::Describe(Fields& fields) {
     fields.Add("spin", spin);
     fields.Add("mirror", mirror);
     fields.Add("reach", reach);
+    fields.Add("fine", fine);
 }
 
 void LampGlow::Describe(Fields& fields) {
@@ -83,8 +84,8 @@ void SceneryModel::AddPart(const Part& part) const {
         for (const Group& group : part.use->groups()) AddShape(part, group);
         return;
     }
-    AddShape(part, {&*part.surface, part.tinted, 0, PartShapes::Body(part)});
-    if (part.box && part.ends) AddShape(part, {&*part.ends, true, 0, PartShapes::Ends(part)});
+    AddShape(part, {&*part.surface, part.tinted, 0, false, PartShapes::Body(part)});
+    if (part.box && part.ends) AddShape(part, {&*part.ends, true, 0, false, PartShapes::Ends(part)});
 }
 
 void SceneryModel::AddShape(const Part& part, Group group) const {
@@ -93,6 +94,7 @@ void SceneryModel::AddShape(const Part& part, Group group) const {
     one.Apply(Compose(part.at, part.turn, part.scale));
 
     group.reach = Shorter(reach, Shorter(part.reach, group.reach));
+    group.fine = group.fine || part.fine;
     group.shape = {};
     for (int copy = 0; copy < part.count; ++copy) {
         const auto times = static_cast<float>(copy);

@@ -58,6 +58,7 @@ public:
         float spin = 0;       ///< and turned by these degrees about the model's upright axis.
         bool mirror = false;  ///< Comes again on the other side of x = 0.
         float reach = 0;      ///< Metres within which it is drawn, if fewer than the model's.
+        bool fine = false;    ///< Only on the highest settings: depth that the eye misses at speed.
 
         void Describe(Fields& fields);
     };
@@ -67,6 +68,7 @@ public:
         const Surface* surface = nullptr;
         bool tinted = false;
         float reach = 0;
+        bool fine = false;
         Shape shape;
     };
 

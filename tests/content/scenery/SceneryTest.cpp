@@ -4,11 +4,14 @@
 #include "content/scenery/CircuitLook.h"
 #include "content/scenery/CircuitScenery.h"
 #include "content/scenery/Faces.h"
+#include "content/scenery/SceneryMeshes.h"
 #include "content/scenery/Terrain.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/RenderSettings.h"
+#include "engine/math/Random.h"
 #include "engine/widgets/SpriteAtlas.h"
 #include "race/flow/MiniMap.h"
 #include "support/EngineTest.h"
@@ -91,6 +94,38 @@ TEST_F(SceneryTest, EveryCircuitKeepsItsRoadClearAndItsViewsCheap) {
         ExpectLandBelowRoad(*scenery.circuit);
         ExpectWithinBudget(*scenery.circuit, camera);
         DestroyImmediate(&scenery.gameObject());
+    }
+}
+
+TEST_F(SceneryTest, FineDetailIsLeftOutBelowTheHighestSettings) {
+    // A wide card in a model that reaches far, and a fine one nested in another model that comes from afar.
+    const auto model = ReadAs<SceneryModel>(Node::Parse(R"(
+reach: 250
+parts:
+  - {card: [4, 2]}
+  - {use: Tier, fine: true}
+)",
+                                                        "test"));
+    SceneryMeshes meshes;
+    RandomGenerator random;
+    meshes.Place(model, Matrix4(1), random);
+    const int tierTriangles = [] {
+        int count = 0;
+        for (const auto& group : Catalogued<SceneryModel>("Tier")->groups()) count += group.shape.triangleCount();
+        return count;
+    }();
+    for (const int level : {QualitySettings::HIGHEST_LEVEL - 1, QualitySettings::HIGHEST_LEVEL}) {
+        SCOPED_TRACE(level);
+        QualitySettings::SetQualityLevel(level);
+        GameObject& parent = GameObject::Create("Scenery");
+        meshes.AddRenderers(parent, 0);
+        int triangles = 0;
+        for (const MeshRenderer* chunk : parent.GetComponentsInChildren<MeshRenderer>()) {
+            triangles += chunk->mesh->triangleCount();
+            EXPECT_EQ(chunk->drawDistance, level == QualitySettings::HIGHEST_LEVEL ? 250 : 250 * 0.55f);
+        }
+        EXPECT_EQ(triangles, 2 + (level == QualitySettings::HIGHEST_LEVEL ? tierTriangles : 0));
+        DestroyImmediate(&parent);
     }
 }
 
