@@ -43,6 +43,12 @@ private:
     std::vector<Image> _pictures;
 };
 
+/// The model in the race, or the showroom's before the motorbike is on the road.
+template <class Controller>
+const auto& ShownModel(const Controller& controller) {
+    return *(controller.model ? controller.model : controller.modelOriginal);
+}
+
 /// A floor, a sun and a camera that look at a motorbike from any side.
 class Stage {
 public:
@@ -62,21 +68,14 @@ public:
 
     /// `yaw` 0 looks at the tail and 270 at the right side.
     void Shoot(Sheet& sheet, const MotorbikeController& motorbike, float yaw, float pitch = 7, float distance = 5) {
-        const Transform& root = *(motorbike.model ? motorbike.model : motorbike.modelOriginal)->root;
-        const Transform& shown = *(motorbike.model ? motorbike.model : motorbike.modelOriginal)->render;
-        const float heading = root.eulerAngles().y + yaw;
-        _root->transform().setPosition(root.position());
-        _sun->transform().setEulerAngles({48, heading + 35, 0});
-        _camera->transform().setEulerAngles({pitch, heading, 0});
-        const Vector3 middle = shown.TransformPoint({0, 0.8f, motorbike.wheelBase / 2});
-        _camera->transform().setPosition(middle - _camera->transform().forward() * distance);
-        sheet.Add(Graphics::DrawCamera(*_camera, sheet.cell().x, sheet.cell().y));
+        const Vector3 middle = ShownModel(motorbike).render->TransformPoint({0, 0.8f, motorbike.wheelBase / 2});
+        ShootAt(sheet, motorbike, middle, yaw, pitch, distance);
     }
 
     /// Close up on a point, from `yaw` as in `Shoot`.
     void ShootAt(Sheet& sheet, const MotorbikeController& motorbike, const Vector3& point, float yaw, float pitch,
                  float distance) {
-        const Transform& root = *(motorbike.model ? motorbike.model : motorbike.modelOriginal)->root;
+        const Transform& root = *ShownModel(motorbike).root;
         const float heading = root.eulerAngles().y + yaw;
         _root->transform().setPosition(root.position());
         _sun->transform().setEulerAngles({48, heading + 35, 0});
@@ -101,7 +100,7 @@ private:
 /// Both hands on the grips, from outside, from above and from in front.
 void ShootHands(Stage& stage, Sheet& sheet, const MotorbikeController& motorbike, const RiderController& rider) {
     constexpr float DISTANCE = 0.6f;
-    const RiderModel& model = *(rider.model ? rider.model : rider.modelOriginal);
+    const RiderModel& model = ShownModel(rider);
     for (const auto& [hand, side] : {std::pair{Bones::BIP_R_HAND, 1.0f}, {Bones::BIP_L_HAND, -1.0f}}) {
         const Vector3 grip = model.bip.bips[hand]->TransformPoint({-0.06f, 0, 0});
         for (const auto& [yaw, pitch] : {std::pair{270.0f, 10.0f}, {225.0f, 40.0f}, {150.0f, 15.0f}})
@@ -180,20 +179,13 @@ void WriteShowroom(const std::string& name, const MotorbikeData& record, const f
     DestroyImmediate(&room);
 }
 
-template <class... Records>
-void WriteItems(const fs::path& file, const Records&... records) {
+void WriteItems(const fs::path& file, const std::vector<std::string>& names) {
     Sheet sheet({384, 256}, 6);
-    std::vector<std::string> names;
-    const auto add = [&](const auto& list) {
-        for (const auto& record : list) {
-            if (std::ranges::count(names, record.preshotSpriteName) > 0) continue;
-            names.push_back(record.preshotSpriteName);
-            Image picture = ItemPictures::Find(record.preshotSpriteName).value().paint();
-            picture.Unpremultiply();
-            sheet.Add(std::move(picture));
-        }
-    };
-    (add(records), ...);
+    for (const std::string& name : names) {
+        Image picture = ItemPictures::Find(name).value().paint();
+        picture.Unpremultiply();
+        sheet.Add(std::move(picture));
+    }
     sheet.Save(file);
 }
 
@@ -220,8 +212,9 @@ void WriteMotorbikeGallery(const fs::path& folder, const std::string& filter) {
         models.push_back(record.modelName);
     }
     if (wanted("Items")) {
-        WriteItems(folder / "Items - Motorbikes.png", data.motorbikeDatas);
-        WriteItems(folder / "Items - Gear.png", data.suitDatas, data.helmetDatas, data.tireDatas, data.engineOilDatas);
+        WriteItems(folder / "Items - Motorbikes.png", ItemPictures::NamesIn(data.motorbikeDatas));
+        WriteItems(folder / "Items - Gear.png",
+                   ItemPictures::NamesIn(data.suitDatas, data.helmetDatas, data.tireDatas, data.engineOilDatas));
     }
 }
 

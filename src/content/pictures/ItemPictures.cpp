@@ -1,6 +1,5 @@
 #include "content/pictures/ItemPictures.h"
 
-#include <set>
 #include <string_view>
 
 #include "content/rider/Choreography.h"
@@ -114,18 +113,9 @@ std::optional<SpriteSource> Find(const std::string& name) {
 }
 
 void Bake(const std::filesystem::path& folder) {
-    std::set<std::string> names;
-    const auto collect = [&](const auto& records) {
-        for (const GameObjectData& record : records) names.insert(record.preshotSpriteName);
-    };
     const GameData& data = GameData::instance();
-    collect(data.motorbikeDatas);
-    collect(data.suitDatas);
-    collect(data.helmetDatas);
-    collect(data.tireDatas);
-    collect(data.engineOilDatas);
-
-    for (const std::string& name : names) {
+    for (const std::string& name :
+         NamesIn(data.motorbikeDatas, data.suitDatas, data.helmetDatas, data.tireDatas, data.engineOilDatas)) {
         Vector2Int size;
         const std::function<Image()> paint = PainterOf(name, size);
         if (!paint) continue;
