@@ -8,7 +8,6 @@ namespace vantrel::ControlShapes {
 
 namespace {
 
-constexpr float CENTIMETRE = 0.01f;
 constexpr float GRIP_HALF_LENGTH = 0.06f;
 constexpr float BAR_RADIUS = 0.012f;
 const Vector3 RIGHT(1, 0, 0), UP(0, 1, 0), FORWARD(0, 0, 1);

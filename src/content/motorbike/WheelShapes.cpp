@@ -9,7 +9,6 @@ namespace vantrel::WheelShapes {
 
 namespace {
 
-constexpr float CENTIMETRE = 0.01f;
 constexpr float FULL_TURN = 360;
 constexpr float HUB_RADIUS = 0.042f;
 const Vector3 AXLE(1, 0, 0);

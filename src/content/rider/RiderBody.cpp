@@ -4,6 +4,7 @@
 
 #include "content/shapes/Curves.h"
 #include "content/shapes/Occlusion.h"
+#include "content/shapes/Piece.h"
 #include "content/shapes/ShapeMesh.h"
 #include "content/shapes/Shapes.h"
 #include "engine/assets/Fields.h"
@@ -11,8 +12,6 @@
 namespace vantrel {
 
 namespace {
-
-constexpr float CENTIMETRE = 0.01f;
 
 /// A row of the skin: a ring, or one of the several that a joint's ring fans out into.
 struct Row {

@@ -11,12 +11,6 @@
 
 namespace vantrel {
 
-namespace {
-
-constexpr float CENTIMETRE = 0.01f;
-
-}  // namespace
-
 void Marking::Describe(Fields& fields) {
     fields.Add("coat", coat);
     fields.Add("on", on);

@@ -12,7 +12,6 @@ namespace vantrel {
 
 namespace {
 
-constexpr float CENTIMETRE = 0.01f;
 constexpr float UNSEEN_BEVEL = 4.5f;  ///< Centimetres, at the middle detail level.
 constexpr float PANEL_THICKNESS = 0.005f;
 

@@ -16,9 +16,12 @@ namespace vantrel {
 class Fields;
 class Node;
 
+/// Models are drawn in centimetres, and built in metres.
+constexpr float CENTIMETRE = 0.01f;
+
 /// From a model file's [forward, up, out] in centimetres to the model's space in metres.
 inline Vector3 FromDrawing(const Vector3& point) {
-    return Vector3(point.z, point.y, point.x) * 0.01f;
+    return Vector3(point.z, point.y, point.x) * CENTIMETRE;
 }
 
 struct Piece {
