@@ -63,10 +63,7 @@ public:
     /// It has the road's own triangles, so the two never cut each other.
     Shape BuildOverlay() const {
         Shape overlay;
-        for (std::size_t i = 0; i + 1 < _stations.size(); ++i) {
-            for (int line = 0; line + 1 < Roadway::LINES; ++line)
-                AddBand(overlay, _stations[i], _stations[i + 1], line);
-        }
+        Roadway::ForEachBand(_stations, [&](const Roadway::Band& band) { AddBand(overlay, band); });
         return overlay;
     }
 
@@ -88,15 +85,14 @@ private:
         return true;
     }
 
-    void AddBand(Shape& overlay, int from, int to, int line) const {
+    void AddBand(Shape& overlay, const Roadway::Band& band) const {
         const Vector2 size = Vector2(_image.width(), _image.height()) * PIXEL;
-        const Vector2Int indices[] = {{line, from}, {line, to}, {line + 1, to}, {line + 1, from}};
         Faces::Corners corners;
         Faces::Uvs uvs;
         Vector2 least(INFINITY), greatest(-INFINITY);
         for (int i = 0; i < 4; ++i) {
-            const Vector2 place(_roadway.OffsetsAt(indices[i].y)[indices[i].x], _roadway.DistanceOf(indices[i].y));
-            corners[i] = _roadway.layout().section(indices[i].y).At(place.x);
+            const Vector2 place(_roadway.OffsetsAt(band[i].y)[band[i].x], _roadway.DistanceOf(band[i].y));
+            corners[i] = _roadway.layout().section(band[i].y).At(place.x);
             uvs[i] = (place - _origin) / size * Vector2(1, -1) + Vector2(0, 1);
             least = glm::min(least, place);
             greatest = glm::max(greatest, place);

@@ -73,14 +73,13 @@ float Roadway::LightAt(int section, int line) const {
 }
 
 void Roadway::AddTo(SceneryMeshes& meshes) const {
-    for (std::size_t i = 0; i + 1 < _stations.size(); ++i) {
-        for (int line = 0; line + 1 < LINES; ++line) AddBand(meshes, _stations[i], _stations[i + 1], line);
-    }
+    ForEachBand(_stations, [&](const Band& band) { AddBand(meshes, band); });
 }
 
-/// The band to the right of a line. Textures run along the road, and come out even at the finish line.
-void Roadway::AddBand(SceneryMeshes& meshes, int from, int to, int line) const {
+/// Textures run along the road, and come out even at the finish line.
+void Roadway::AddBand(SceneryMeshes& meshes, const Band& band) const {
     static const CircuitLook::Covering KERB{{"Kerb"}};
+    const int line = band[0].x, from = band[0].y;
     const CircuitLayout::Side side = line < MIDDLE_LINE ? CircuitLayout::Left : CircuitLayout::Right;
     const CircuitLayout::Roadside& roadside = _layout.section(from).roadside(side);
     const int fromWall = std::min(line, LINES - 2 - line);
@@ -96,14 +95,13 @@ void Roadway::AddBand(SceneryMeshes& meshes, int from, int to, int line) const {
     Faces::Corners corners;
     Faces::Uvs uvs;
     Faces::Colors colors;
-    const Vector2Int places[] = {{line, from}, {line, to}, {line + 1, to}, {line + 1, from}};
     for (int i = 0; i < 4; ++i) {
-        const Section& at = _layout.section(places[i].y);
-        const float offset = OffsetsAt(places[i].y)[places[i].x];
+        const Section& at = _layout.section(band[i].y);
+        const float offset = OffsetsAt(band[i].y)[band[i].x];
         const float across = fromWall > 1 ? offset : std::abs(offset) - at.halfWidth;
         corners[i] = at.At(offset);
-        uvs[i] = {across / surface.size.x, repeatsALap * places[i].y / _layout.count()};
-        colors[i] = Faces::Shaded(covering.color, LightAt(places[i].y, places[i].x));
+        uvs[i] = {across / surface.size.x, repeatsALap * band[i].y / _layout.count()};
+        colors[i] = Faces::Shaded(covering.color, LightAt(band[i].y, band[i].x));
     }
     Faces::Add(meshes.ShapeOf(surface, SceneryMeshes::Kind::Road, DETAIL_REACH), corners, uvs, colors);
 }
