@@ -22,7 +22,7 @@ constexpr float THRIFTY_REACH = 0.55f;  // Share of its reach that a model keeps
 /// Halves a batch across its longer side until each part is small enough to be a chunk.
 class Chunker {
 public:
-    explicit Chunker(const Shape& shape) : _shape(shape), _copies(shape.vertices.size(), NOT_COPIED) {
+    explicit Chunker(const Shape& shape) : _shape(shape), _renumbered(shape.vertices.size(), Shape::UNNUMBERED) {
         std::vector<int> triangles(shape.triangleCount());
         std::iota(triangles.begin(), triangles.end(), 0);
         if (!triangles.empty()) Split(triangles);
@@ -31,10 +31,7 @@ public:
     std::vector<std::shared_ptr<Mesh>> chunks;
 
 private:
-    static constexpr std::uint32_t NOT_COPIED = ~0u;
-
-    std::span<const std::uint32_t> CornersOf(int triangle) const { return {&_shape.indices[3 * triangle], 3}; }
-    const Vector3& PlaceOf(int triangle) const { return _shape.vertices[CornersOf(triangle)[0]].position; }
+    const Vector3& PlaceOf(int triangle) const { return _shape.vertices[_shape.indices[3 * triangle]].position; }
 
     void Split(std::span<int> triangles) {
         Bounds bounds;
@@ -52,24 +49,11 @@ private:
 
     void AddChunk(std::span<int> triangles) {
         std::ranges::sort(triangles);
-        Shape chunk;
-        for (const int triangle : triangles) {
-            for (const std::uint32_t corner : CornersOf(triangle)) {
-                if (_copies[corner] == NOT_COPIED) {
-                    _copies[corner] = static_cast<std::uint32_t>(chunk.vertices.size());
-                    chunk.vertices.push_back(_shape.vertices[corner]);
-                }
-                chunk.indices.push_back(_copies[corner]);
-            }
-        }
-        for (const int triangle : triangles) {
-            for (const std::uint32_t corner : CornersOf(triangle)) _copies[corner] = NOT_COPIED;
-        }
-        chunks.push_back(ToMesh(chunk));
+        chunks.push_back(ToMesh(_shape.Triangles(triangles, _renumbered)));
     }
 
     const Shape& _shape;
-    std::vector<std::uint32_t> _copies;  ///< Where each vertex is in the chunk being made.
+    std::vector<std::uint32_t> _renumbered;  ///< Shared by the chunks, which are each a small part of a large shape.
 };
 
 /// Paint lies under the road's shade. The land comes last, when most of it is hidden.

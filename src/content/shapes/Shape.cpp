@@ -29,18 +29,28 @@ Bounds Shape::bounds() const {
 }
 
 Shape Shape::Where(const std::function<bool(const Vertex&)>& test) const {
-    constexpr std::uint32_t UNUSED = ~0u;
+    std::vector<int> kept;
+    for (int triangle = 0; triangle < triangleCount(); ++triangle) {
+        if (test(vertices[indices[3 * triangle]])) kept.push_back(triangle);
+    }
+    std::vector<std::uint32_t> renumbered(vertices.size(), UNNUMBERED);
+    return Triangles(kept, renumbered);
+}
+
+Shape Shape::Triangles(std::span<const int> triangles, std::vector<std::uint32_t>& renumbered) const {
+    const auto cornersOf = [&](int triangle) { return std::span(indices).subspan(3 * triangle, 3); };
     Shape part;
-    std::vector<std::uint32_t> renumbered(vertices.size(), UNUSED);
-    for (std::size_t i = 0; i < indices.size(); i += 3) {
-        if (!test(vertices[indices[i]])) continue;
-        for (const std::uint32_t index : {indices[i], indices[i + 1], indices[i + 2]}) {
-            if (renumbered[index] == UNUSED) {
+    for (const int triangle : triangles) {
+        for (const std::uint32_t index : cornersOf(triangle)) {
+            if (renumbered[index] == UNNUMBERED) {
                 renumbered[index] = static_cast<std::uint32_t>(part.vertices.size());
                 part.vertices.push_back(vertices[index]);
             }
             part.indices.push_back(renumbered[index]);
         }
+    }
+    for (const int triangle : triangles) {
+        for (const std::uint32_t index : cornersOf(triangle)) renumbered[index] = UNNUMBERED;
     }
     return part;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -22,6 +23,9 @@ struct Shape {
         int tag = 0;
     };
 
+    /// A vertex that a part being taken out of a shape does not have yet.
+    static constexpr std::uint32_t UNNUMBERED = ~0u;
+
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
 
@@ -30,6 +34,9 @@ struct Shape {
     Bounds bounds() const;
     /// The triangles whose first vertex passes the test, with only the vertices that they use.
     Shape Where(const std::function<bool(const Vertex&)>& test) const;
+    /// The triangles of those numbers, in that order, with only the vertices that they use. `renumbered` holds
+    /// `UNNUMBERED` for each vertex, and is left so: the parts of a large shape can share it, and need not clear it.
+    Shape Triangles(std::span<const int> triangles, std::vector<std::uint32_t>& renumbered) const;
 
     Shape& Add(const Shape& other);
     /// Joins three vertices, unless they enclose no area.
