@@ -43,6 +43,23 @@ TEST(Shapes, SolidsAreClosedAndFaceOutward) {
     }
 }
 
+TEST(Shapes, PartsOfAShapeKeepTheirTrianglesAndOnlyTheirVertices) {
+    const Shape box = Shapes::Box({1, 2, 3});
+    std::vector<std::uint32_t> renumbered(box.vertices.size(), Shape::UNNUMBERED);
+    // The second part shares vertices with the first, so it only comes out right if the first cleared its numbers.
+    for (const std::vector<int>& triangles : {std::vector{5, 0, 1}, std::vector{1, 2}}) {
+        const Shape part = box.Triangles(triangles, renumbered);
+        ASSERT_EQ(part.triangleCount(), std::ssize(triangles));
+        for (std::size_t i = 0; i < part.indices.size(); ++i)
+            EXPECT_EQ(Corner(part, i), Corner(box, 3 * triangles[i / 3] + i % 3));
+        EXPECT_LE(part.vertices.size(), 3 * triangles.size());
+        EXPECT_TRUE(std::ranges::all_of(renumbered, [](std::uint32_t index) { return index == Shape::UNNUMBERED; }));
+    }
+    const Shape top = box.Where([](const Shape::Vertex& vertex) { return vertex.normal.y > 0.5f; });
+    EXPECT_EQ(top.triangleCount(), 2);
+    EXPECT_EQ(top.bounds().size().y, 0);
+}
+
 TEST(Stencil, CutsExactlyItsOutlineFromTheSideThatFacesIt) {
     const Stencil elbow(Stencil::View::Side, {{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}});
     const Shape cut = elbow.CutFrom(Shapes::Box({2, 10, 10}));
