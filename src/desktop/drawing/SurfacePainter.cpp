@@ -120,6 +120,10 @@ void SurfacePainter::Draw(std::span<const DrawItem> items, const ViewPlan& view,
         }
         SetPlacement(program, features, item, worldToClip);
         _meshes[item.mesh->revision()].Draw(*item.mesh);
+        if (flushInterval > 0 && ++_drawsSinceFlush >= flushInterval) {
+            glFlush();
+            _drawsSinceFlush = 0;
+        }
     }
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);

@@ -20,6 +20,9 @@ public:
     void FreeOrphans();
 
     MipmapFilter mipmapFilter = MipmapFilter::Nearest;
+    /// Draws after which the work so far is handed on, or 0 to leave that to the driver. A software renderer fills
+    /// the pixels of what it has been handed on while the next draws are still being prepared.
+    int flushInterval = 0;
 
 private:
     ShaderProgram& ProgramFor(unsigned features);
@@ -28,6 +31,7 @@ private:
     std::array<std::unique_ptr<ShaderProgram>, SurfaceShader::VARIANT_COUNT> _programs;
     CopyCache<GlMesh> _meshes;
     CopyCache<GlTexture> _textures;
+    int _drawsSinceFlush = 0;
 };
 
 }  // namespace vantrel
