@@ -138,6 +138,10 @@ private:
     void Draw(const FramePlan& plan, const Canvas& output) {
         _surfaces.FreeOrphans();
         _surfaces.mipmapFilter = plan.quality.smoothMipmaps ? _bestMipmapFilter : MipmapFilter::Nearest;
+        for (const ViewPlan& view : plan.views) {
+            _surfaces.Prepare(view.opaque);
+            _surfaces.Prepare(view.transparent);
+        }
         ClearCanvas(output, plan);
 
         const std::span<const ViewPlan> views(plan.views);

@@ -61,6 +61,12 @@ GlTexture::~GlTexture() {
 
 void GlTexture::Bind(const Texture& texture, int unit, MipmapFilter mipmapFilter) {
     glActiveTexture(GL_TEXTURE0 + unit);
+    Refresh(texture);
+    const Sampling sampling{texture.wrap, texture.filter, texture.mipmaps, mipmapFilter};
+    if (sampling != _sampling) SetSampling(sampling);
+}
+
+void GlTexture::Refresh(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, _name);
     if (_revision != texture.revision().number()) Upload(texture);
     if (texture.mipmaps && !_mipmapsCurrent) {
@@ -69,8 +75,6 @@ void GlTexture::Bind(const Texture& texture, int unit, MipmapFilter mipmapFilter
         UploadMipmaps(premultiplied);
         _mipmapsCurrent = true;
     }
-    const Sampling sampling{texture.wrap, texture.filter, texture.mipmaps, mipmapFilter};
-    if (sampling != _sampling) SetSampling(sampling);
 }
 
 void GlTexture::Upload(const Texture& texture) {

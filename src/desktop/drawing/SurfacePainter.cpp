@@ -130,6 +130,16 @@ void SurfacePainter::Draw(std::span<const DrawItem> items, const ViewPlan& view,
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+void SurfacePainter::Prepare(std::span<const DrawItem> items) {
+    for (const DrawItem& item : items) {
+        for (const Texture* texture : {item.material->mainTexture.get(), item.material->emissionTexture.get()}) {
+            if (!texture || texture->image().empty()) continue;
+            GlTexture& copy = _textures[texture->revision()];
+            if (!copy.current(*texture)) copy.Refresh(*texture);
+        }
+    }
+}
+
 void SurfacePainter::FreeOrphans() {
     _meshes.FreeOrphans();
     _textures.FreeOrphans();
