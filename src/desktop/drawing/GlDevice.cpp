@@ -19,6 +19,10 @@ namespace {
 
 using Kind = RenderTarget::Kind;
 
+/// A software renderer sorts a batch of draws into tiles on this thread and only then fills them on its own threads;
+/// handing on a batch every few dozen draws lets the two overlap, which takes a quarter off a race's frame.
+constexpr int SOFTWARE_FLUSH_INTERVAL = 48;
+
 std::string DriverText(GLenum name) {
     const auto* text = reinterpret_cast<const char*>(glGetString(name));
     return text ? text : "";
@@ -94,6 +98,7 @@ public:
         : _context(std::move(context)), _bestMipmapFilter(BestMipmapFilter()) {
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_DITHER);
+        if (_isSoftware) _surfaces.flushInterval = SOFTWARE_FLUSH_INTERVAL;
     }
 
     bool hasDisplay() const override { return !_context->displayArea().empty(); }
@@ -133,6 +138,10 @@ private:
     void Draw(const FramePlan& plan, const Canvas& output) {
         _surfaces.FreeOrphans();
         _surfaces.mipmapFilter = plan.quality.smoothMipmaps ? _bestMipmapFilter : MipmapFilter::Nearest;
+        for (const ViewPlan& view : plan.views) {
+            _surfaces.Prepare(view.opaque);
+            _surfaces.Prepare(view.transparent);
+        }
         ClearCanvas(output, plan);
 
         const std::span<const ViewPlan> views(plan.views);

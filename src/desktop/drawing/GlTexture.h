@@ -21,6 +21,11 @@ public:
 
     /// Brings the copy up to date, and lets shaders read it.
     void Bind(const Texture& texture, int unit, MipmapFilter mipmapFilter);
+    /// Brings the copy up to date, leaving it bound to the active unit.
+    void Refresh(const Texture& texture);
+    bool current(const Texture& texture) const {
+        return _revision == texture.revision().number() && (_mipmapsCurrent || !texture.mipmaps);
+    }
 
 private:
     struct Sampling {

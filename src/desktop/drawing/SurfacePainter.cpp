@@ -120,10 +120,24 @@ void SurfacePainter::Draw(std::span<const DrawItem> items, const ViewPlan& view,
         }
         SetPlacement(program, features, item, worldToClip);
         _meshes[item.mesh->revision()].Draw(*item.mesh);
+        if (flushInterval > 0 && ++_drawsSinceFlush >= flushInterval) {
+            glFlush();
+            _drawsSinceFlush = 0;
+        }
     }
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void SurfacePainter::Prepare(std::span<const DrawItem> items) {
+    for (const DrawItem& item : items) {
+        for (const Texture* texture : {item.material->mainTexture.get(), item.material->emissionTexture.get()}) {
+            if (!texture || texture->image().empty()) continue;
+            GlTexture& copy = _textures[texture->revision()];
+            if (!copy.current(*texture)) copy.Refresh(*texture);
+        }
+    }
 }
 
 void SurfacePainter::FreeOrphans() {

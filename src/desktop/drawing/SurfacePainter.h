@@ -17,9 +17,15 @@ class SurfacePainter {
 public:
     /// Draws into the bound canvas, and leaves culling, blending and the depth offset off.
     void Draw(std::span<const DrawItem> items, const ViewPlan& view, const FramePlan& frame, bool hasDepth);
+    /// Copies the textures that have changed since they were last drawn. Done before a frame's first draw, it spares
+    /// a software renderer from waiting, halfway through the frame, until the pixels already handed on are filled.
+    void Prepare(std::span<const DrawItem> items);
     void FreeOrphans();
 
     MipmapFilter mipmapFilter = MipmapFilter::Nearest;
+    /// Draws after which the work so far is handed on, or 0 to leave that to the driver. A software renderer fills
+    /// the pixels of what it has been handed on while the next draws are still being prepared.
+    int flushInterval = 0;
 
 private:
     ShaderProgram& ProgramFor(unsigned features);
@@ -28,6 +34,7 @@ private:
     std::array<std::unique_ptr<ShaderProgram>, SurfaceShader::VARIANT_COUNT> _programs;
     CopyCache<GlMesh> _meshes;
     CopyCache<GlTexture> _textures;
+    int _drawsSinceFlush = 0;
 };
 
 }  // namespace vantrel

@@ -68,6 +68,19 @@ TEST_P(GlDeviceTest, TexturesStandUprightAndFollowUpdatesAcrossDevices) {
     }
 }
 
+TEST_P(GlDeviceTest, AShrunkTextureShowsTheMeanOfItsPixelsAfterEveryUpdate) {
+    Image stripes(64, 64, RED);
+    for (int x = 1; x < 64; x += 2) stripes.Paste(Image(1, 64, BLUE), x, 0);
+    const auto texture = std::make_shared<Texture>(stripes);
+    MeshRenderer& quad = AddQuad({0, 0, 0}, "");
+    quad.material().mainTexture = texture;
+    quad.transform().setLocalScale({0.125f, 0.125f, 1});  // Eight pixels for 64 texels.
+    EXPECT_TRUE(Shows(Graphics::CaptureScreen(), {0, 0}, {128, 0, 128, 255}));
+
+    for (int x = 0; x < 64; x += 2) texture->Update(Image(1, 64, GREEN), x, 0);
+    EXPECT_TRUE(Shows(Graphics::CaptureScreen(), {0, 0}, {0, 128, 128, 255}));
+}
+
 TEST_P(GlDeviceTest, BacksAreHiddenUnlessDoubleSidedAndMirroringKeepsTheFront) {
     AddQuad({-1.2f, 0, 0}, "").transform().setEulerAngles({0, 180, 0});
     AddQuad({0, 0, 0}, "doubleSided: true").transform().setEulerAngles({0, 180, 0});
