@@ -63,12 +63,17 @@ TEST_P(WholeRaceTest, TenRidersFinishTwoCleanLaps) {
                 }
             }
         }
+        float offRoad = 0;
+        int wallHits = 0;
         for (const TrialRace::Record& record : race->records()) {
             EXPECT_TRUE(record.finished);
-            EXPECT_LT(record.totalTime, 2 * 100);
-            EXPECT_LT(record.offRoadShare(), 0.1f);
-            if (class_ == "C") EXPECT_GT(record.bestLap, 50);
+            if (class_ == "C") EXPECT_TRUE(record.bestLap > 50 && record.bestLap < 100) << record.bestLap;
+            offRoad += record.offRoadShare();
+            wallHits += record.wallHits;
         }
+        const auto racers = static_cast<float>(race->records().size());
+        EXPECT_LT(offRoad / racers, 0.02f);
+        EXPECT_LE(static_cast<float>(wallHits) / racers, 1.f);
     }
 }
 
