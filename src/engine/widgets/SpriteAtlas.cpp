@@ -2,10 +2,15 @@
 
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <charconv>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "engine/assets/Resources.h"
 #include "engine/graphics/Texture.h"
@@ -19,7 +24,17 @@ constexpr const char* FOLDER = "Sprites";
 /// Above this many textures, those that no widget shows are dropped.
 constexpr std::size_t TEXTURE_BUDGET = 512;
 
+/// Threads that paint a batch, the calling one included.
+constexpr unsigned BATCH_THREADS = 8;
+
 using SvgHandle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
+
+/// A texture that waits for its pixels until its batch ends.
+struct Unpainted {
+    const SpriteSource* source;
+    Vector2Int pixels;
+    std::shared_ptr<Texture> texture;
+};
 
 struct Atlas {
     std::optional<std::map<std::string, std::string>> files;  ///< Resource paths by sprite name.
@@ -28,6 +43,8 @@ struct Atlas {
     std::map<std::string, std::shared_ptr<Texture>> pictures;
     std::map<std::tuple<std::string, int, int>, std::shared_ptr<Texture>> rasters;
     std::set<std::string> missing;
+    int openBatches = 0;
+    std::vector<Unpainted> unpainted;
 };
 
 Atlas& TheAtlas() {
@@ -48,6 +65,68 @@ Vector2 NativeSize(RsvgHandle* handle) {
     RsvgRectangle viewBox{};
     rsvg_handle_get_intrinsic_dimensions(handle, nullptr, nullptr, nullptr, nullptr, &hasViewBox, &viewBox);
     return hasViewBox ? Vector2(viewBox.width, viewBox.height) : Vector2(0);
+}
+
+/// A plain length in pixels, such as "640" or "12.5px"; nothing for other units, percentages or odd text.
+std::optional<float> PlainLength(std::string_view text) {
+    if (text.ends_with("px")) text.remove_suffix(2);
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value > 0)) return {};
+    return value;
+}
+
+/// The value of an attribute of the element that starts at `element`, or nothing.
+std::optional<std::string_view> AttributeOf(std::string_view element, std::string_view name) {
+    for (std::size_t at = element.find(name); at != std::string_view::npos; at = element.find(name, at + 1)) {
+        const bool startsWord = at > 0 && std::isspace(static_cast<unsigned char>(element[at - 1]));
+        const std::size_t quote = at + name.size() + 1;
+        if (!startsWord || quote >= element.size() || element[quote - 1] != '=') continue;
+        if (element[quote] != '"' && element[quote] != '\'') continue;
+        const std::size_t end = element.find(element[quote], quote + 1);
+        if (end == std::string_view::npos) return {};
+        return element.substr(quote + 1, end - quote - 1);
+    }
+    return {};
+}
+
+/// The native size as the root element tells it plainly, which saves reading the whole art; nothing when that takes
+/// more, such as units, percentages or a document that does not start in the usual way.
+std::optional<Vector2> PlainNativeSize(std::string_view svg) {
+    std::size_t at = 0;
+    while (true) {
+        at = svg.find('<', at);
+        if (at == std::string_view::npos) return {};
+        const std::string_view rest = svg.substr(at);
+        if (rest.starts_with("<?")) {
+            at = svg.find("?>", at);
+        } else if (rest.starts_with("<!--")) {
+            at = svg.find("-->", at);
+        } else if (rest.starts_with("<svg") && rest.size() > 4 && std::isspace(static_cast<unsigned char>(rest[4]))) {
+            break;
+        } else {
+            return {};
+        }
+        if (at == std::string_view::npos) return {};
+    }
+    const std::size_t close = svg.find('>', at);
+    if (close == std::string_view::npos) return {};
+    const std::string_view element = svg.substr(at, close - at);
+    const auto width = AttributeOf(element, "width");
+    const auto height = AttributeOf(element, "height");
+    if (width && height) {
+        const auto x = PlainLength(*width);
+        const auto y = PlainLength(*height);
+        if (x && y) return Vector2(*x, *y);
+        return {};
+    }
+    if (width || height) return {};
+    const auto viewBox = AttributeOf(element, "viewBox");
+    if (!viewBox) return {};
+    std::istringstream numbers{std::string(*viewBox)};
+    Vector4 box(0);
+    if (!(numbers >> box.x >> box.y >> box.z >> box.w) || !(box.z > 0 && box.w > 0)) return {};
+    return Vector2(box.z, box.w);
 }
 
 Vector4 ReadBorder(const std::string& svg) {
@@ -99,13 +178,40 @@ std::shared_ptr<Texture> MakeTexture(const std::string& name, Image image, bool 
     return texture;
 }
 
+/// Text in SVG art goes through the fonts, which belong to the main thread.
+bool CanPaintElsewhere(const SpriteSource& source) {
+    return source.svg.find("<text") == std::string::npos;
+}
+
+void PaintTogether(std::vector<Unpainted>& work) {
+    // The longest art first, so that no thread is left with it at the end.
+    std::ranges::stable_sort(work, std::greater(), [](const Unpainted& job) { return job.source->svg.size(); });
+    std::vector<Image> images(work.size());
+    std::atomic<std::size_t> next = 0;
+    const auto paint = [&] {
+        for (std::size_t i = next++; i < work.size(); i = next++) {
+            images[i] = RasteriseWithMargin(*work[i].source, work[i].pixels);
+        }
+    };
+    std::vector<std::jthread> helpers;
+    const std::size_t helperCount = std::min<std::size_t>(work.size(), BATCH_THREADS) - 1;
+    for (std::size_t i = 0; i < helperCount; ++i) helpers.emplace_back(paint);
+    paint();
+    helpers.clear();
+    for (std::size_t i = 0; i < work.size(); ++i) work[i].texture->setImage(std::move(images[i]));
+}
+
 }  // namespace
 
 std::optional<SpriteSource> SpriteSource::FromSvg(std::string svg) {
-    const SvgHandle handle = svg.empty() ? SvgHandle(nullptr, &g_object_unref) : ParseSvg(svg);
-    if (!handle) return {};
     SpriteSource source;
-    source.size = NativeSize(handle.get());
+    if (const auto plain = PlainNativeSize(svg)) {
+        source.size = *plain;
+    } else {
+        const SvgHandle handle = svg.empty() ? SvgHandle(nullptr, &g_object_unref) : ParseSvg(svg);
+        if (!handle) return {};
+        source.size = NativeSize(handle.get());
+    }
     if (source.size.x <= 0 || source.size.y <= 0) return {};
     source.border = ReadBorder(svg);
     source.svg = std::move(svg);
@@ -156,8 +262,26 @@ std::shared_ptr<Texture> SpriteAtlas::GetTexture(const std::string& name, const 
         std::erase_if(atlas.rasters, [](const auto& entry) { return entry.second.use_count() == 1; });
     }
     std::shared_ptr<Texture>& raster = atlas.rasters[{name, pixels.x, pixels.y}];
-    if (!raster) raster = MakeTexture(name, RasteriseWithMargin(*source, pixels), false);
+    if (raster) return raster;
+    if (atlas.openBatches > 0 && CanPaintElsewhere(*source)) {
+        raster = MakeTexture(name, {}, false);
+        atlas.unpainted.push_back({source, pixels, raster});
+    } else {
+        raster = MakeTexture(name, RasteriseWithMargin(*source, pixels), false);
+    }
     return raster;
+}
+
+SpriteAtlas::Batch::Batch() {
+    ++TheAtlas().openBatches;
+}
+
+SpriteAtlas::Batch::~Batch() {
+    Atlas& atlas = TheAtlas();
+    if (--atlas.openBatches > 0 || atlas.unpainted.empty()) return;
+    std::vector<Unpainted> work = std::move(atlas.unpainted);
+    atlas.unpainted.clear();
+    PaintTogether(work);
 }
 
 void SpriteAtlas::ReportMissing(const std::string& name) {

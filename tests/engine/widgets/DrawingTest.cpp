@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/graphics/Graphics.h"
@@ -105,6 +106,52 @@ TEST_F(WidgetDrawingTest, ProvidedPicturesArePaintedOnceAndOnlyWhenDrawn) {
     sprite.setHeight(50);
     EXPECT_EQ(PixelAt(Capture(), {45, 0}), RED);
     EXPECT_EQ(paintings, 1);
+}
+
+TEST_F(WidgetDrawingTest, SvgArtTakesItsSizeFromItsRootElement) {
+    struct Case {
+        std::string svg;
+        std::optional<Vector2> size;
+    };
+    const std::string square = R"(<rect width="100%" height="100%" fill="red"/></svg>)";
+    const Case cases[] = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="640" height="480">)" + square, Vector2(640, 480)},
+        {R"(<?xml version="1.0"?><!-- <svg width="1" height="1"> --><svg height='30px' width='40.5px'>)" + square,
+         Vector2(40.5f, 30)},
+        {R"(<svg viewBox="0 0 64 32" data-border="4">)" + square, Vector2(64, 32)},
+        {R"(<svg width="100%" height="100%" viewBox="0 0 30 20">)" + square, Vector2(30, 20)},
+        {R"(<svg width="1in" height="0.5in">)" + square, Vector2(90, 45)},  // at the default 90 dpi
+        {R"(<svg stroke-width="3" viewBox="-5 -5 10 12">)" + square, Vector2(10, 12)},
+        {R"(<svg>)" + square, std::nullopt},
+        {"<rect/>", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [svg, size] : cases) {
+        const std::optional<SpriteSource> source = SpriteSource::FromSvg(svg);
+        ASSERT_EQ(source.has_value(), size.has_value()) << svg;
+        if (size) EXPECT_EQ(source->size, *size) << svg;
+    }
+}
+
+TEST_F(WidgetDrawingTest, ManyNewSpritesInOneFrameAreEachPaintedRight) {
+    constexpr int COUNT = 24;
+    SpriteAtlas::AddProvider([](const std::string& name) -> std::optional<SpriteSource> {
+        if (!name.starts_with("Tile ")) return {};
+        const bool isRed = std::stoi(name.substr(5)) % 2 == 0;
+        return SpriteSource::FromSvg(fmt::format(R"(<svg width="10" height="10"><rect width="10" height="10" )"
+                                                 R"(fill="{}"/></svg>)",
+                                                 isRed ? "#FF0000" : "#0000FF"));
+    });
+    std::string yaml = "children:\n";
+    for (int i = 0; i < COUNT; ++i) {
+        yaml += fmt::format("  T{0}: {{position: [{1}, 0], Sprite: {{sprite: Tile {0}, size: [{2}, 20]}}}}\n", i,
+                            i * 40 - 460, 20 + i % 3);
+    }
+    SpawnWidgets(yaml);
+    const Image screen = Capture();
+    for (int i = 0; i < COUNT; ++i) {
+        EXPECT_EQ(PixelAt(screen, {i * 40 - 460, 0}), i % 2 == 0 ? RED : BLUE) << i;
+    }
 }
 
 TEST_F(WidgetDrawingTest, AMissingSpriteIsLoggedOnce) {
