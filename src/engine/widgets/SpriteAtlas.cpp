@@ -6,8 +6,11 @@
 #include <atomic>
 #include <cctype>
 #include <charconv>
+#include <condition_variable>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -24,7 +27,8 @@ constexpr const char* FOLDER = "Sprites";
 /// Above this many textures, those that no widget shows are dropped.
 constexpr std::size_t TEXTURE_BUDGET = 512;
 
-/// Threads that paint a batch, the calling one included.
+/// Threads that paint a batch, the calling one included. Text in SVG art is painted on them too: each thread has fonts
+/// of its own.
 constexpr unsigned BATCH_THREADS = 8;
 
 using SvgHandle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
@@ -178,26 +182,86 @@ std::shared_ptr<Texture> MakeTexture(const std::string& name, Image image, bool 
     return texture;
 }
 
-/// Text in SVG art goes through the fonts, which belong to the main thread.
-bool CanPaintElsewhere(const SpriteSource& source) {
-    return source.svg.find("<text") == std::string::npos;
-}
+/// Threads that stay between batches, so that the fonts that they have loaded for the text in SVG art serve again.
+class Painters {
+public:
+    static Painters& instance() {
+        static Painters painters;
+        return painters;
+    }
+
+    /// Runs `work` on every helper and on the calling thread, and returns when all have returned.
+    void RunEverywhere(const std::function<void()>& work) {
+        {
+            const std::lock_guard lock(_mutex);
+            _work = &work;
+            _running = _helpers.size();
+            ++_round;
+        }
+        _wake.notify_all();
+        work();
+        std::unique_lock lock(_mutex);
+        _finished.wait(lock, [this] { return _running == 0; });
+        _work = nullptr;
+    }
+
+    Painters(const Painters&) = delete;
+    Painters& operator=(const Painters&) = delete;
+
+private:
+    Painters() {
+        for (unsigned i = 1; i < BATCH_THREADS; ++i) _helpers.emplace_back([this] { Serve(); });
+    }
+
+    ~Painters() {
+        {
+            const std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_all();
+        _helpers.clear();
+    }
+
+    void Serve() {
+        std::uint64_t done = 0;
+        std::unique_lock lock(_mutex);
+        while (true) {
+            _wake.wait(lock, [&] { return _stopping || _round != done; });
+            if (_stopping) return;
+            done = _round;
+            const std::function<void()>& work = *_work;
+            lock.unlock();
+            work();
+            lock.lock();
+            if (--_running == 0) _finished.notify_one();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::condition_variable _finished;
+    const std::function<void()>* _work = nullptr;
+    std::size_t _running = 0;
+    std::uint64_t _round = 0;
+    bool _stopping = false;
+    std::vector<std::jthread> _helpers;
+};
 
 void PaintTogether(std::vector<Unpainted>& work) {
     // The longest art first, so that no thread is left with it at the end.
     std::ranges::stable_sort(work, std::greater(), [](const Unpainted& job) { return job.source->svg.size(); });
     std::vector<Image> images(work.size());
     std::atomic<std::size_t> next = 0;
-    const auto paint = [&] {
+    const std::function<void()> paint = [&] {
         for (std::size_t i = next++; i < work.size(); i = next++) {
             images[i] = RasteriseWithMargin(*work[i].source, work[i].pixels);
         }
     };
-    std::vector<std::jthread> helpers;
-    const std::size_t helperCount = std::min<std::size_t>(work.size(), BATCH_THREADS) - 1;
-    for (std::size_t i = 0; i < helperCount; ++i) helpers.emplace_back(paint);
-    paint();
-    helpers.clear();
+    if (work.size() > 1) {
+        Painters::instance().RunEverywhere(paint);
+    } else {
+        paint();
+    }
     for (std::size_t i = 0; i < work.size(); ++i) work[i].texture->setImage(std::move(images[i]));
 }
 
@@ -205,7 +269,7 @@ void PaintTogether(std::vector<Unpainted>& work) {
 
 std::optional<SpriteSource> SpriteSource::FromSvg(std::string svg) {
     SpriteSource source;
-    if (const auto plain = PlainNativeSize(svg)) {
+    if (const auto plain = PlainNativeSize(svg); plain) {
         source.size = *plain;
     } else {
         const SvgHandle handle = svg.empty() ? SvgHandle(nullptr, &g_object_unref) : ParseSvg(svg);
@@ -263,7 +327,7 @@ std::shared_ptr<Texture> SpriteAtlas::GetTexture(const std::string& name, const 
     }
     std::shared_ptr<Texture>& raster = atlas.rasters[{name, pixels.x, pixels.y}];
     if (raster) return raster;
-    if (atlas.openBatches > 0 && CanPaintElsewhere(*source)) {
+    if (atlas.openBatches > 0) {
         raster = MakeTexture(name, {}, false);
         atlas.unpainted.push_back({source, pixels, raster});
     } else {

@@ -109,6 +109,7 @@ void UI_Lobby::Started() {
     LobbyMonitor::instance()->lobby = true;
     LeaderboardHelper::instance()->setAutoUpdate(true);
 
+    _warmUp.emplace();
     GameEnvironment::instance().setLight(light);
     AimCamera();
     if (!firstRun) LobbyCameraEffect::instance()->UpdateNow();
@@ -176,6 +177,7 @@ void UI_Lobby::StartTutorial() {
 
 void UI_Lobby::EveryFrame() {
     UI_BasicMonitor::EveryFrame();
+    if (_warmUp) _warmUp->Step();
     const bool rewardWaits = GameData::instance().rewardEventCount > 0;
     if (UI_eventButtonHighlight->activeSelf() != rewardWaits) UI_eventButtonHighlight->SetActive(rewardWaits);
 }

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/Texture.h"
 #include "engine/host/Log.h"
 #include "engine/host/Screen.h"
 #include "engine/widgets/Sprite.h"
@@ -151,6 +152,30 @@ TEST_F(WidgetDrawingTest, ManyNewSpritesInOneFrameAreEachPaintedRight) {
     const Image screen = Capture();
     for (int i = 0; i < COUNT; ++i) {
         EXPECT_EQ(PixelAt(screen, {i * 40 - 460, 0}), i % 2 == 0 ? RED : BLUE) << i;
+    }
+}
+
+TEST_F(WidgetDrawingTest, ABatchPaintsArtAndTextAsTheMainThreadWould) {
+    const std::vector<std::string> names = {"Word 1", "Word 2", "Word 3", "Word 4", "Word 5"};
+    SpriteAtlas::AddProvider([](const std::string& name) -> std::optional<SpriteSource> {
+        if (!name.starts_with("Word ")) return {};
+        return SpriteSource::FromSvg(fmt::format(R"(<svg width="120" height="40"><circle cx="20" cy="20" r="15"/>)"
+                                                 R"(<text x="40" y="30" font-family="Roboto" font-size="24">{}</text>)"
+                                                 R"(</svg>)",
+                                                 name));
+    });
+    constexpr Vector2Int PIXELS{240, 80};
+    std::vector<std::shared_ptr<Texture>> textures;
+    {
+        const SpriteAtlas::Batch batch;
+        for (const std::string& name : names) textures.push_back(SpriteAtlas::GetTexture(name, PIXELS));
+        EXPECT_TRUE(textures.front()->image().empty());
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const Image alone = SpriteAtlas::Find(names[i])->Rasterise(PIXELS);
+        const Image painted = textures[i]->image().Crop({1, 1, PIXELS.x, PIXELS.y});
+        EXPECT_GT(std::ranges::count_if(alone.pixels(), [](const Pixel& pixel) { return pixel.a > 0; }), 1000);
+        EXPECT_TRUE(std::ranges::equal(painted.pixels(), alone.pixels())) << names[i];
     }
 }
 
