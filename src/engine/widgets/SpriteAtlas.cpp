@@ -3,6 +3,7 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cctype>
 #include <charconv>
@@ -33,6 +34,39 @@ constexpr unsigned BATCH_THREADS = 8;
 
 using SvgHandle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
+/// The painting averaged down to `pixels`: each new pixel is the mean of the old ones that it covers, weighted by their
+/// alpha. A picture comes so at the size that it is drawn, which saves the drawing device a chain of smaller copies.
+Image Shrink(const Image& painting, const Vector2Int& pixels) {
+    Image small(pixels.x, pixels.y);
+    const auto span = [](int i, int from, int to) {
+        const int start = static_cast<int>(static_cast<std::int64_t>(i) * from / to);
+        return std::pair(start, std::max(start + 1, static_cast<int>(static_cast<std::int64_t>(i + 1) * from / to)));
+    };
+    for (int y = 0; y < pixels.y; ++y) {
+        const auto [top, bottom] = span(y, painting.height(), pixels.y);
+        for (int x = 0; x < pixels.x; ++x) {
+            const auto [left, right] = span(x, painting.width(), pixels.x);
+            std::array<std::uint64_t, 4> sum{};
+            for (int v = top; v < bottom; ++v) {
+                for (int u = left; u < right; ++u) {
+                    const Pixel& pixel = painting.at(u, v);
+                    sum[0] += std::uint64_t{pixel.r} * pixel.a;
+                    sum[1] += std::uint64_t{pixel.g} * pixel.a;
+                    sum[2] += std::uint64_t{pixel.b} * pixel.a;
+                    sum[3] += pixel.a;
+                }
+            }
+            const auto count = static_cast<std::uint64_t>(bottom - top) * (right - left);
+            const auto channel = [&](std::uint64_t weighted) {
+                return static_cast<std::uint8_t>(sum[3] == 0 ? 0 : (weighted + sum[3] / 2) / sum[3]);
+            };
+            small.at(x, y) = {channel(sum[0]), channel(sum[1]), channel(sum[2]),
+                              static_cast<std::uint8_t>((sum[3] + count / 2) / count)};
+        }
+    }
+    return small;
+}
+
 /// A texture that waits for its pixels until its batch ends.
 struct Unpainted {
     const SpriteSource* source;
@@ -44,7 +78,9 @@ struct Atlas {
     std::optional<std::map<std::string, std::string>> files;  ///< Resource paths by sprite name.
     std::vector<SpriteAtlas::Provider> providers;
     std::map<std::string, std::optional<SpriteSource>> sources;
-    std::map<std::string, std::shared_ptr<Texture>> pictures;
+    std::map<std::string, Image> paintings;
+    /// By name and size; a size of 0 is the painting as it is.
+    std::map<std::tuple<std::string, int, int>, std::shared_ptr<Texture>> pictures;
     std::map<std::tuple<std::string, int, int>, std::shared_ptr<Texture>> rasters;
     std::set<std::string> missing;
     int openBatches = 0;
@@ -54,6 +90,13 @@ struct Atlas {
 Atlas& TheAtlas() {
     static Atlas atlas;
     return atlas;
+}
+
+/// A picture is painted once, whatever the sizes at which it is drawn.
+const Image& Painting(const std::string& name, const SpriteSource& source) {
+    auto [painting, isNew] = TheAtlas().paintings.try_emplace(name);
+    if (isNew) painting->second = source.paint();
+    return painting->second;
 }
 
 SvgHandle ParseSvg(const std::string& svg) {
@@ -316,15 +359,21 @@ std::shared_ptr<Texture> SpriteAtlas::GetTexture(const std::string& name, const 
     const SpriteSource* source = Find(name);
     if (!source) return nullptr;
     Atlas& atlas = TheAtlas();
+    if (atlas.rasters.size() + atlas.pictures.size() > TEXTURE_BUDGET) {
+        const auto unused = [](const auto& entry) { return entry.second.use_count() == 1; };
+        std::erase_if(atlas.rasters, unused);
+        std::erase_if(atlas.pictures, unused);
+    }
     if (source->paint) {
-        std::shared_ptr<Texture>& picture = atlas.pictures[name];
-        if (!picture) picture = MakeTexture(name, source->paint(), true);
+        const Image& whole = Painting(name, *source);
+        const Vector2Int size = glm::clamp(pixels, 1, std::max(1, std::max(whole.width(), whole.height())));
+        const bool isSmaller = size.x < whole.width() || size.y < whole.height();
+        const Vector2Int shown = isSmaller ? glm::min(size, Vector2Int(whole.width(), whole.height())) : Vector2Int(0);
+        std::shared_ptr<Texture>& picture = atlas.pictures[{name, shown.x, shown.y}];
+        if (!picture) picture = MakeTexture(name, isSmaller ? Shrink(whole, shown) : whole, false);
         return picture;
     }
 
-    if (atlas.rasters.size() > TEXTURE_BUDGET) {
-        std::erase_if(atlas.rasters, [](const auto& entry) { return entry.second.use_count() == 1; });
-    }
     std::shared_ptr<Texture>& raster = atlas.rasters[{name, pixels.x, pixels.y}];
     if (raster) return raster;
     if (atlas.openBatches > 0) {
@@ -334,6 +383,10 @@ std::shared_ptr<Texture> SpriteAtlas::GetTexture(const std::string& name, const 
         raster = MakeTexture(name, RasteriseWithMargin(*source, pixels), false);
     }
     return raster;
+}
+
+void SpriteAtlas::PaintAhead(const std::string& name) {
+    if (const SpriteSource* source = Find(name); source && source->paint) Painting(name, *source);
 }
 
 SpriteAtlas::Batch::Batch() {

@@ -12,8 +12,6 @@
 namespace vantrel {
 namespace {
 
-/// A picture is painted once, whatever its size on the screen.
-constexpr Vector2Int ANY_SIZE{1, 1};
 /// The style of the settings' language buttons.
 constexpr const char* LANGUAGE_STYLE = "Subheading";
 
@@ -38,11 +36,7 @@ LobbyWarmUp::LobbyWarmUp() {
     for (const PerformanceData& part : data.engineOilDatas) pictures.insert(part.preshotSpriteName);
     for (const PerformanceData& part : data.tireDatas) pictures.insert(part.preshotSpriteName);
     for (const std::string& name : pictures) {
-        _pieces.emplace_back([name] {
-            if (const SpriteSource* source = SpriteAtlas::Find(name); source && source->paint) {
-                SpriteAtlas::GetTexture(name, ANY_SIZE);
-            }
-        });
+        _pieces.emplace_back([name] { SpriteAtlas::PaintAhead(name); });
     }
 }
 

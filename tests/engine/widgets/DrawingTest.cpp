@@ -179,6 +179,31 @@ TEST_F(WidgetDrawingTest, ABatchPaintsArtAndTextAsTheMainThreadWould) {
     }
 }
 
+TEST_F(WidgetDrawingTest, APictureDrawnSmallerIsAveragedDownByItsCoverage) {
+    int paintings = 0;
+    SpriteAtlas::AddProvider([&](const std::string& name) -> std::optional<SpriteSource> {
+        if (name != "Halves") return {};
+        return SpriteSource::FromPicture({80, 40}, [&] {
+            ++paintings;
+            Image image(8, 4, RED);
+            for (int y = 0; y < 4; ++y) {
+                for (int x = 4; x < 8; ++x) image.at(x, y) = x == 7 ? Pixel{0, 255, 0, 0} : BLUE;
+            }
+            return image;
+        });
+    });
+    const auto small = SpriteAtlas::GetTexture("Halves", {2, 1});
+    ASSERT_EQ(small->width(), 2);
+    EXPECT_EQ(small->image().at(0, 0), RED);
+    EXPECT_EQ(small->image().at(1, 0), (Pixel{0, 0, 255, 191}));  // the clear column lends no colour
+    EXPECT_FALSE(small->mipmaps);
+
+    const auto large = SpriteAtlas::GetTexture("Halves", {80, 40});
+    EXPECT_EQ(large->width(), 8);
+    EXPECT_EQ(SpriteAtlas::GetTexture("Halves", {160, 80}), large);
+    EXPECT_EQ(paintings, 1);
+}
+
 TEST_F(WidgetDrawingTest, AMissingSpriteIsLoggedOnce) {
     const GameObject& tree = SpawnWidgets("children: {A: {Sprite: {sprite: Nope}}, B: {Sprite: {sprite: Nope}}}");
     int warnings = 0;
