@@ -1,6 +1,6 @@
 // Work that the lobby's screens would otherwise do in the frame that first shows them, done a piece a frame while the
-// lobby is open: the fonts of every language's own name, which the settings list, and the pictures of the race
-// selection and of the repair screens.
+// lobby waits for the player: the fonts of every language's own name, which the settings list, and the pictures of the
+// race selection and of the repair screens.
 #pragma once
 
 #include <functional>

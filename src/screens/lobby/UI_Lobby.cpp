@@ -177,7 +177,8 @@ void UI_Lobby::StartTutorial() {
 
 void UI_Lobby::EveryFrame() {
     UI_BasicMonitor::EveryFrame();
-    if (_warmUp) _warmUp->Step();
+    // Only while nothing is over the lobby, which keeps the pieces out of the frames that open or animate a screen.
+    if (_warmUp && focus == this) _warmUp->Step();
     const bool rewardWaits = GameData::instance().rewardEventCount > 0;
     if (UI_eventButtonHighlight->activeSelf() != rewardWaits) UI_eventButtonHighlight->SetActive(rewardWaits);
 }
