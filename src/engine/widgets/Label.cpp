@@ -116,10 +116,18 @@ Label::Request Label::CurrentRequest() const {
     return request;
 }
 
+std::string Label::FamiliesOf(const TextStyle& look) {
+    const std::string languageFont = currentTranslator.font ? currentTranslator.font() : std::string();
+    return look.font + "," + (languageFont.empty() ? "" : languageFont + ",") + FALLBACK_FONTS;
+}
+
+void Label::LoadFonts(const std::string& text, const TextStyle& look) {
+    TextLayout(Markup::Parse(text), {.families = FamiliesOf(look), .size = look.fontSize, .weight = look.weight});
+}
+
 TextFormat Label::Format(const Request& request) const {
     const TextStyle& look = style();
-    const std::string languageFont = currentTranslator.font ? currentTranslator.font() : std::string();
-    return {.families = look.font + "," + (languageFont.empty() ? "" : languageFont + ",") + FALLBACK_FONTS,
+    return {.families = FamiliesOf(look),
             .size = request.fontSize,
             .weight = look.weight,
             .italic = look.italic,

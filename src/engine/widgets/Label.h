@@ -29,6 +29,8 @@ public:
         std::function<std::string()> font;  ///< The family to try first for glyphs that a style's font lacks.
     };
     static void SetTranslator(Translator translator);
+    /// Lays a text out once in a style, which loads the fonts that its letters need before a label shows it.
+    static void LoadFonts(const std::string& text, const TextStyle& look);
 
     void Describe(Fields& fields) override;
 
@@ -86,6 +88,7 @@ private:
 
     const TextStyle& style() const;
     Request CurrentRequest() const;
+    static std::string FamiliesOf(const TextStyle& look);
     TextFormat Format(const Request& request) const;
     TextLayout LayOut(const Request& request) const;
     TextLayout ShrinkToFit(TextFormat format, const Vector2& box) const;

@@ -47,8 +47,22 @@ inline bool Contains(const std::string& name) {
     return Find(name) != nullptr;
 }
 
-/// SVG art comes at exactly this many pixels, inside a clear margin of one more; a picture comes as it was painted.
+/// SVG art comes at exactly this many pixels, inside a clear margin of one more. A picture comes as it was painted, or
+/// averaged down to this many pixels when it is drawn smaller; either way it has no mipmaps.
 std::shared_ptr<Texture> GetTexture(const std::string& name, const Vector2Int& pixels);
+/// Paints a picture ahead of its first drawing; nothing for SVG art or an unknown name.
+void PaintAhead(const std::string& name);
+
+/// While one lives, the SVG art that `GetTexture` has not painted yet is painted when it ends, on several threads at
+/// once; the textures handed out meanwhile get their pixels then. A screen that opens with many new sprites, such as a
+/// list of flags, so takes a fraction of the time.
+class Batch {
+public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+};
 
 /// Logs the name the first time.
 void ReportMissing(const std::string& name);

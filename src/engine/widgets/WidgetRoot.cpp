@@ -7,6 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Rectangles.h"
+#include "engine/widgets/SpriteAtlas.h"
 #include "engine/widgets/WidgetDrawing.h"
 
 namespace vantrel {
@@ -145,6 +146,7 @@ void WidgetRoot::Prepare() {
     camera();
     const float pixelsPerUnit = scale() * Graphics::pixelScale();
     _items.clear();
+    const SpriteAtlas::Batch newSprites;
     for (const auto& entry : CollectOrder().widgets()) AddItems(*entry.part, entry.place, pixelsPerUnit, _items);
 }
 

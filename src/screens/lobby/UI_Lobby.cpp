@@ -109,6 +109,7 @@ void UI_Lobby::Started() {
     LobbyMonitor::instance()->lobby = true;
     LeaderboardHelper::instance()->setAutoUpdate(true);
 
+    _warmUp.emplace();
     GameEnvironment::instance().setLight(light);
     AimCamera();
     if (!firstRun) LobbyCameraEffect::instance()->UpdateNow();
@@ -176,6 +177,8 @@ void UI_Lobby::StartTutorial() {
 
 void UI_Lobby::EveryFrame() {
     UI_BasicMonitor::EveryFrame();
+    // Only while nothing is over the lobby, which keeps the pieces out of the frames that open or animate a screen.
+    if (_warmUp && focus == this) _warmUp->Step();
     const bool rewardWaits = GameData::instance().rewardEventCount > 0;
     if (UI_eventButtonHighlight->activeSelf() != rewardWaits) UI_eventButtonHighlight->SetActive(rewardWaits);
 }

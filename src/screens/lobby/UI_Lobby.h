@@ -4,9 +4,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "foundation/ui/UI_BasicMonitor.h"
+#include "screens/lobby/LobbyWarmUp.h"
 #include "services/ads/AdvertResult.h"
 
 namespace vantrel {
@@ -109,6 +111,7 @@ private:
     void OnExplainMessage();
 
     static inline int _explainContentsIndex = -1;
+    std::optional<LobbyWarmUp> _warmUp;
 };
 
 }  // namespace vantrel

@@ -1,6 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/Texture.h"
 #include "engine/host/Log.h"
 #include "engine/host/Screen.h"
 #include "engine/widgets/Sprite.h"
@@ -104,6 +106,101 @@ TEST_F(WidgetDrawingTest, ProvidedPicturesArePaintedOnceAndOnlyWhenDrawn) {
     Capture();
     sprite.setHeight(50);
     EXPECT_EQ(PixelAt(Capture(), {45, 0}), RED);
+    EXPECT_EQ(paintings, 1);
+}
+
+TEST_F(WidgetDrawingTest, SvgArtTakesItsSizeFromItsRootElement) {
+    struct Case {
+        std::string svg;
+        std::optional<Vector2> size;
+    };
+    const std::string square = R"(<rect width="100%" height="100%" fill="red"/></svg>)";
+    const Case cases[] = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="640" height="480">)" + square, Vector2(640, 480)},
+        {R"(<?xml version="1.0"?><!-- <svg width="1" height="1"> --><svg height='30px' width='40.5px'>)" + square,
+         Vector2(40.5f, 30)},
+        {R"(<svg viewBox="0 0 64 32" data-border="4">)" + square, Vector2(64, 32)},
+        {R"(<svg width="100%" height="100%" viewBox="0 0 30 20">)" + square, Vector2(30, 20)},
+        {R"(<svg width="1in" height="0.5in">)" + square, Vector2(90, 45)},  // at the default 90 dpi
+        {R"(<svg stroke-width="3" viewBox="-5 -5 10 12">)" + square, Vector2(10, 12)},
+        {R"(<svg>)" + square, std::nullopt},
+        {"<rect/>", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [svg, size] : cases) {
+        const std::optional<SpriteSource> source = SpriteSource::FromSvg(svg);
+        ASSERT_EQ(source.has_value(), size.has_value()) << svg;
+        if (size) EXPECT_EQ(source->size, *size) << svg;
+    }
+}
+
+TEST_F(WidgetDrawingTest, ManyNewSpritesInOneFrameAreEachPaintedRight) {
+    constexpr int COUNT = 24;
+    SpriteAtlas::AddProvider([](const std::string& name) -> std::optional<SpriteSource> {
+        if (!name.starts_with("Tile ")) return {};
+        const bool isRed = std::stoi(name.substr(5)) % 2 == 0;
+        return SpriteSource::FromSvg(fmt::format(R"(<svg width="10" height="10"><rect width="10" height="10" )"
+                                                 R"(fill="{}"/></svg>)",
+                                                 isRed ? "#FF0000" : "#0000FF"));
+    });
+    std::string yaml = "children:\n";
+    for (int i = 0; i < COUNT; ++i) {
+        yaml += fmt::format("  T{0}: {{position: [{1}, 0], Sprite: {{sprite: Tile {0}, size: [{2}, 20]}}}}\n", i,
+                            i * 40 - 460, 20 + i % 3);
+    }
+    SpawnWidgets(yaml);
+    const Image screen = Capture();
+    for (int i = 0; i < COUNT; ++i) {
+        EXPECT_EQ(PixelAt(screen, {i * 40 - 460, 0}), i % 2 == 0 ? RED : BLUE) << i;
+    }
+}
+
+TEST_F(WidgetDrawingTest, ABatchPaintsArtAndTextAsTheMainThreadWould) {
+    const std::vector<std::string> names = {"Word 1", "Word 2", "Word 3", "Word 4", "Word 5"};
+    SpriteAtlas::AddProvider([](const std::string& name) -> std::optional<SpriteSource> {
+        if (!name.starts_with("Word ")) return {};
+        return SpriteSource::FromSvg(fmt::format(R"(<svg width="120" height="40"><circle cx="20" cy="20" r="15"/>)"
+                                                 R"(<text x="40" y="30" font-family="Roboto" font-size="24">{}</text>)"
+                                                 R"(</svg>)",
+                                                 name));
+    });
+    constexpr Vector2Int PIXELS{240, 80};
+    std::vector<std::shared_ptr<Texture>> textures;
+    {
+        const SpriteAtlas::Batch batch;
+        for (const std::string& name : names) textures.push_back(SpriteAtlas::GetTexture(name, PIXELS));
+        EXPECT_TRUE(textures.front()->image().empty());
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const Image alone = SpriteAtlas::Find(names[i])->Rasterise(PIXELS);
+        const Image painted = textures[i]->image().Crop({1, 1, PIXELS.x, PIXELS.y});
+        EXPECT_GT(std::ranges::count_if(alone.pixels(), [](const Pixel& pixel) { return pixel.a > 0; }), 1000);
+        EXPECT_TRUE(std::ranges::equal(painted.pixels(), alone.pixels())) << names[i];
+    }
+}
+
+TEST_F(WidgetDrawingTest, APictureDrawnSmallerIsAveragedDownByItsCoverage) {
+    int paintings = 0;
+    SpriteAtlas::AddProvider([&](const std::string& name) -> std::optional<SpriteSource> {
+        if (name != "Halves") return {};
+        return SpriteSource::FromPicture({80, 40}, [&] {
+            ++paintings;
+            Image image(8, 4, RED);
+            for (int y = 0; y < 4; ++y) {
+                for (int x = 4; x < 8; ++x) image.at(x, y) = x == 7 ? Pixel{0, 255, 0, 0} : BLUE;
+            }
+            return image;
+        });
+    });
+    const auto small = SpriteAtlas::GetTexture("Halves", {2, 1});
+    ASSERT_EQ(small->width(), 2);
+    EXPECT_EQ(small->image().at(0, 0), RED);
+    EXPECT_EQ(small->image().at(1, 0), (Pixel{0, 0, 255, 191}));  // the clear column lends no colour
+    EXPECT_FALSE(small->mipmaps);
+
+    const auto large = SpriteAtlas::GetTexture("Halves", {80, 40});
+    EXPECT_EQ(large->width(), 8);
+    EXPECT_EQ(SpriteAtlas::GetTexture("Halves", {160, 80}), large);
     EXPECT_EQ(paintings, 1);
 }
 

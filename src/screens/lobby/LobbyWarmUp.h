@@ -1,0 +1,23 @@
+// Work that the lobby's screens would otherwise do in the frame that first shows them, done a piece a frame while the
+// lobby waits for the player: the fonts of every language's own name, which the settings list, and the pictures of the
+// race selection and of the repair screens.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace vantrel {
+
+class LobbyWarmUp {
+public:
+    LobbyWarmUp();
+
+    /// Does the next piece, if any is left. Each takes a few milliseconds at most.
+    void Step();
+
+private:
+    std::vector<std::function<void()>> _pieces;
+    std::size_t _next = 0;
+};
+
+}  // namespace vantrel
