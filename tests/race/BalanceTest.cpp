@@ -61,10 +61,13 @@ INSTANTIATE_TEST_SUITE_P(Campaign, BalanceTest,
                                                      {34, true, true},
                                                      {44, false, false},
                                                      {44, true, true},
+                                                     {46, false, false},
                                                      {47, true, true},
                                                      {56, false, false},
                                                      {56, true, true},
-                                                     {57, true, true}}));
+                                                     {57, true, true},
+                                                     {59, false, false},
+                                                     {59, true, true}}));
 
 }  // namespace
 }  // namespace vantrel
