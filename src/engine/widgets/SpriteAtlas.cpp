@@ -19,6 +19,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/graphics/Texture.h"
 #include "engine/host/Log.h"
+#include "engine/widgets/SpriteShape.h"
 #include "engine/widgets/VectorCanvas.h"
 
 namespace vantrel {
@@ -387,6 +388,15 @@ std::shared_ptr<Texture> SpriteAtlas::GetTexture(const std::string& name, const 
 
 void SpriteAtlas::PaintAhead(const std::string& name) {
     if (const SpriteSource* source = Find(name); source && source->paint) Painting(name, *source);
+}
+
+std::shared_ptr<Texture> SpriteAtlas::PaintAhead(const std::string& name, const Vector2& size, float pixelsPerUnit) {
+    const SpriteSource* source = Find(name);
+    if (!source || source->paint) {
+        PaintAhead(name);
+        return nullptr;
+    }
+    return GetTexture(name, SpriteShape(*source, source->border, {0, 0, size.x, size.y}, pixelsPerUnit).pixels());
 }
 
 SpriteAtlas::Batch::Batch() {

@@ -98,6 +98,10 @@ float WidgetRoot::scale() {
     return std::min(ratio.x, ratio.y);
 }
 
+float WidgetRoot::pixelsPerUnit() {
+    return scale() * Graphics::pixelScale();
+}
+
 Vector2 WidgetRoot::margin() {
     return glm::max((Screen::size() / scale() - LAYOUT_SIZE) / 2.0f, 0.0f);
 }
@@ -144,10 +148,9 @@ Bounds WidgetRoot::bounds() const {
 
 void WidgetRoot::Prepare() {
     camera();
-    const float pixelsPerUnit = scale() * Graphics::pixelScale();
     _items.clear();
     const SpriteAtlas::Batch newSprites;
-    for (const auto& entry : CollectOrder().widgets()) AddItems(*entry.part, entry.place, pixelsPerUnit, _items);
+    for (const auto& entry : CollectOrder().widgets()) AddItems(*entry.part, entry.place, pixelsPerUnit(), _items);
 }
 
 void WidgetRoot::Submit(const Viewpoint& viewpoint, std::vector<DrawItem>& items) {

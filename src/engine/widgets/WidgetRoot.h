@@ -18,6 +18,8 @@ public:
     static std::vector<WidgetRoot*> all();
     /// Pixels of `Screen` to a widget unit.
     static float scale();
+    /// Pixels of the drawing to a widget unit.
+    static float pixelsPerUnit();
     /// How far the screen reaches past the layout on each side, in units.
     static Vector2 margin();
     /// Tells every label under every root, active or not, that the language has changed.

@@ -1,12 +1,20 @@
 #include "screens/lobby/LobbyWarmUp.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 
+#include "data/CountryFlags.h"
 #include "data/GameData.h"
+#include "data/GameSetting.h"
+#include "engine/assets/Fields.h"
+#include "engine/assets/Node.h"
+#include "engine/assets/Resources.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/SpriteAtlas.h"
 #include "engine/widgets/TextStyle.h"
+#include "engine/widgets/WidgetRoot.h"
+#include "foundation/ui/UI.h"
 #include "screens/race/RaceTexts.h"
 
 namespace vantrel {
@@ -14,6 +22,28 @@ namespace {
 
 /// The style of the settings' language buttons.
 constexpr const char* LANGUAGE_STYLE = "Subheading";
+
+/// A button of the list of countries: its "Image" is the flag.
+constexpr const char* FLAG = "Prefab/UI/Lobby/Flag";
+/// The list opens three rows of six above the chosen flag's and shows five rows: these reach a row past either end.
+constexpr std::ptrdiff_t FLAGS_BEFORE_THE_CHOSEN = 4 * 6;
+constexpr std::ptrdiff_t FLAGS_AFTER_THE_CHOSEN = 4 * 6;
+/// Painted together, on several threads.
+constexpr std::ptrdiff_t FLAGS_A_PIECE = 8;
+
+constexpr const char* SLOT_MACHINE = "UI_UpgradePieceGameMachine";
+constexpr std::array SLOT_MACHINE_ART{"Machine - Cabinet", "Machine - Odd Bulbs", "Machine - Even Bulbs"};
+constexpr const char* RACE_SELECTION = "UI_Race";
+/// Each group's card: its sprite is the backdrop.
+constexpr const char* CAMPAIGN_CARD = "Prefab/UI/Race/Campaign Card";
+
+/// Paints a sprite at the size that it has when it fits in a box of this size.
+void PaintFitted(const std::string& name, const Vector2& box) {
+    if (const SpriteSource* source = SpriteAtlas::Find(name)) {
+        const Vector2 fitted = source->size * std::min(box.x / source->size.x, box.y / source->size.y);
+        SpriteAtlas::PaintAhead(name, fitted, WidgetRoot::pixelsPerUnit());
+    }
+}
 
 }  // namespace
 
@@ -24,6 +54,8 @@ LobbyWarmUp::LobbyWarmUp() {
             _pieces.emplace_back([text = locale.showText, style] { Label::LoadFonts(text, *style); });
         }
     }
+
+    AddFlags();
 
     std::set<std::string> pictures;
     for (const MapAIBalanceData& map : data.mapAIBalanceDatas) pictures.insert(RaceTexts::MapTitleSprite(map.mapName));
@@ -37,6 +69,51 @@ LobbyWarmUp::LobbyWarmUp() {
     for (const PerformanceData& part : data.tireDatas) pictures.insert(part.preshotSpriteName);
     for (const std::string& name : pictures) {
         _pieces.emplace_back([name] { SpriteAtlas::PaintAhead(name); });
+    }
+
+    // The slot machine's art is as large as the screen, and the race selection's cards nearly so.
+    _pieces.emplace_back([] { Resources::LoadTemplate(std::string(UI::ASSET_PATH) + SLOT_MACHINE); });
+    _pieces.emplace_back([] {
+        const SpriteAtlas::Batch together;
+        for (const char* name : SLOT_MACHINE_ART) {
+            if (const SpriteSource* art = SpriteAtlas::Find(name))
+                SpriteAtlas::PaintAhead(name, art->size, WidgetRoot::pixelsPerUnit());
+        }
+    });
+    _pieces.emplace_back([] { Resources::LoadTemplate(std::string(UI::ASSET_PATH) + RACE_SELECTION); });
+    for (const CampaignGroupData& group : data.campaignGroupDatas) {
+        _pieces.emplace_back([images = group.images] {
+            const Node* backdrop = Resources::LoadNode(CAMPAIGN_CARD).Find("Sprite");
+            const Node* size = backdrop ? backdrop->Find("size") : nullptr;
+            if (!size) return;
+            const SpriteAtlas::Batch together;
+            for (const std::string& name : images) {
+                SpriteAtlas::PaintAhead(name, ReadAs<Vector2>(*size), WidgetRoot::pixelsPerUnit());
+            }
+        });
+    }
+}
+
+void LobbyWarmUp::AddFlags() {
+    // The list opens on the player's country, with a few rows above it.
+    const CountryList& countries = GameData::instance().countrys;
+    const std::string& country = GameSetting::instance().country;
+    const auto chosen = std::ranges::find(countries, country.empty() ? GameData::systemCountry() : country);
+    const auto chosenIndex = chosen == countries.end() ? 0 : chosen - countries.begin();
+    const auto first = std::max<std::ptrdiff_t>(chosenIndex - FLAGS_BEFORE_THE_CHOSEN, 0);
+    const auto last = std::min<std::ptrdiff_t>(chosenIndex + FLAGS_AFTER_THE_CHOSEN, std::ssize(countries));
+    for (auto from = first; from < last; from += FLAGS_A_PIECE) {
+        std::vector<std::string> names;
+        for (auto index = from; index < std::min(from + FLAGS_A_PIECE, last); ++index) {
+            names.push_back(CountryFlags::SpriteName(countries[index]));
+        }
+        _pieces.emplace_back([names = std::move(names)] {
+            const Node* image = Resources::LoadNode(FLAG).Find("children");
+            for (const char* step : {"Image", "Sprite", "size"}) image = image ? image->Find(step) : nullptr;
+            if (!image) return;
+            const SpriteAtlas::Batch together;
+            for (const std::string& name : names) PaintFitted(name, ReadAs<Vector2>(*image));
+        });
     }
 }
 

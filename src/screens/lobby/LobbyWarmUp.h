@@ -1,6 +1,7 @@
 // Work that the lobby's screens would otherwise do in the frame that first shows them, done a piece a frame while the
-// lobby waits for the player: the fonts of every language's own name, which the settings list, and the pictures of the
-// race selection and of the repair screens.
+// lobby waits for the player: the fonts of every language's own name, which the settings list, the flags that the list
+// of countries opens on, the pictures of the race selection and of the repair screens, and the templates and the
+// largest art of the slot machine and of the race selection, at the size at which they are drawn.
 #pragma once
 
 #include <functional>
@@ -16,6 +17,8 @@ public:
     void Step();
 
 private:
+    void AddFlags();
+
     std::vector<std::function<void()>> _pieces;
     std::size_t _next = 0;
 };

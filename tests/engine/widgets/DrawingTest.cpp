@@ -9,6 +9,7 @@
 #include "engine/widgets/SpriteAtlas.h"
 #include "engine/widgets/Tween.h"
 #include "engine/widgets/WidgetInspector.h"
+#include "engine/widgets/WidgetRoot.h"
 #include "foundation/ui/UI.h"
 #include "support/WidgetTest.h"
 
@@ -176,6 +177,24 @@ TEST_F(WidgetDrawingTest, ABatchPaintsArtAndTextAsTheMainThreadWould) {
         const Image painted = textures[i]->image().Crop({1, 1, PIXELS.x, PIXELS.y});
         EXPECT_GT(std::ranges::count_if(alone.pixels(), [](const Pixel& pixel) { return pixel.a > 0; }), 1000);
         EXPECT_TRUE(std::ranges::equal(painted.pixels(), alone.pixels())) << names[i];
+    }
+}
+
+TEST_F(WidgetDrawingTest, ArtPaintedAheadIsWhatItsSpriteDrawsWith) {
+    Screen::setDisplaySize({1920, 1080});  // one and a half pixels a unit
+    struct Case {
+        std::string sprite;
+        Vector2 size;
+    };
+    const Case cases[] = {{"Frame - Solid", {133, 41}}, {"Frame - Panel", {517, 283}}, {"Frame - Panel", {30, 30}}};
+    for (const auto& [sprite, size] : cases) {
+        const std::shared_ptr<Texture> ahead = SpriteAtlas::PaintAhead(sprite, size, WidgetRoot::pixelsPerUnit());
+        ASSERT_TRUE(ahead) << sprite;
+        EXPECT_FALSE(ahead->image().empty());
+        const long before = ahead.use_count();
+        SpawnWidgets(fmt::format("Sprite: {{sprite: {}, size: [{}, {}]}}", sprite, size.x, size.y));
+        Graphics::PlanFrame();
+        EXPECT_GT(ahead.use_count(), before) << sprite << " at " << size.x << " × " << size.y;
     }
 }
 
