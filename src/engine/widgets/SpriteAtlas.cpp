@@ -5,20 +5,17 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cctype>
-#include <charconv>
-#include <condition_variable>
 #include <fstream>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <set>
 #include <sstream>
-#include <thread>
 
 #include "engine/assets/Resources.h"
 #include "engine/graphics/Texture.h"
 #include "engine/host/Log.h"
+#include "engine/widgets/Painters.h"
+#include "engine/widgets/PlainSvgSize.h"
 #include "engine/widgets/SpriteShape.h"
 #include "engine/widgets/VectorCanvas.h"
 
@@ -28,10 +25,6 @@ namespace {
 constexpr const char* FOLDER = "Sprites";
 /// Above this many textures, those that no widget shows are dropped.
 constexpr std::size_t TEXTURE_BUDGET = 512;
-
-/// Threads that paint a batch, the calling one included. Text in SVG art is painted on them too: each thread has fonts
-/// of its own.
-constexpr unsigned BATCH_THREADS = 8;
 
 using SvgHandle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
@@ -115,68 +108,6 @@ Vector2 NativeSize(RsvgHandle* handle) {
     return hasViewBox ? Vector2(viewBox.width, viewBox.height) : Vector2(0);
 }
 
-/// A plain length in pixels, such as "640" or "12.5px"; nothing for other units, percentages or odd text.
-std::optional<float> PlainLength(std::string_view text) {
-    if (text.ends_with("px")) text.remove_suffix(2);
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !(value > 0)) return {};
-    return value;
-}
-
-/// The value of an attribute of the element that starts at `element`, or nothing.
-std::optional<std::string_view> AttributeOf(std::string_view element, std::string_view name) {
-    for (std::size_t at = element.find(name); at != std::string_view::npos; at = element.find(name, at + 1)) {
-        const bool startsWord = at > 0 && std::isspace(static_cast<unsigned char>(element[at - 1]));
-        const std::size_t quote = at + name.size() + 1;
-        if (!startsWord || quote >= element.size() || element[quote - 1] != '=') continue;
-        if (element[quote] != '"' && element[quote] != '\'') continue;
-        const std::size_t end = element.find(element[quote], quote + 1);
-        if (end == std::string_view::npos) return {};
-        return element.substr(quote + 1, end - quote - 1);
-    }
-    return {};
-}
-
-/// The native size as the root element tells it plainly, which saves reading the whole art; nothing when that takes
-/// more, such as units, percentages or a document that does not start in the usual way.
-std::optional<Vector2> PlainNativeSize(std::string_view svg) {
-    std::size_t at = 0;
-    while (true) {
-        at = svg.find('<', at);
-        if (at == std::string_view::npos) return {};
-        const std::string_view rest = svg.substr(at);
-        if (rest.starts_with("<?")) {
-            at = svg.find("?>", at);
-        } else if (rest.starts_with("<!--")) {
-            at = svg.find("-->", at);
-        } else if (rest.starts_with("<svg") && rest.size() > 4 && std::isspace(static_cast<unsigned char>(rest[4]))) {
-            break;
-        } else {
-            return {};
-        }
-        if (at == std::string_view::npos) return {};
-    }
-    const std::size_t close = svg.find('>', at);
-    if (close == std::string_view::npos) return {};
-    const std::string_view element = svg.substr(at, close - at);
-    const auto width = AttributeOf(element, "width");
-    const auto height = AttributeOf(element, "height");
-    if (width && height) {
-        const auto x = PlainLength(*width);
-        const auto y = PlainLength(*height);
-        if (x && y) return Vector2(*x, *y);
-        return {};
-    }
-    if (width || height) return {};
-    const auto viewBox = AttributeOf(element, "viewBox");
-    if (!viewBox) return {};
-    std::istringstream numbers{std::string(*viewBox)};
-    Vector4 box(0);
-    if (!(numbers >> box.x >> box.y >> box.z >> box.w) || !(box.z > 0 && box.w > 0)) return {};
-    return Vector2(box.z, box.w);
-}
-
 Vector4 ReadBorder(const std::string& svg) {
     constexpr std::string_view ATTRIBUTE = "data-border=\"";
     const std::size_t found = svg.find(ATTRIBUTE);
@@ -226,71 +157,6 @@ std::shared_ptr<Texture> MakeTexture(const std::string& name, Image image, bool 
     return texture;
 }
 
-/// Threads that stay between batches, so that the fonts that they have loaded for the text in SVG art serve again.
-class Painters {
-public:
-    static Painters& instance() {
-        static Painters painters;
-        return painters;
-    }
-
-    /// Runs `work` on every helper and on the calling thread, and returns when all have returned.
-    void RunEverywhere(const std::function<void()>& work) {
-        {
-            const std::lock_guard lock(_mutex);
-            _work = &work;
-            _running = _helpers.size();
-            ++_round;
-        }
-        _wake.notify_all();
-        work();
-        std::unique_lock lock(_mutex);
-        _finished.wait(lock, [this] { return _running == 0; });
-        _work = nullptr;
-    }
-
-    Painters(const Painters&) = delete;
-    Painters& operator=(const Painters&) = delete;
-
-private:
-    Painters() {
-        for (unsigned i = 1; i < BATCH_THREADS; ++i) _helpers.emplace_back([this] { Serve(); });
-    }
-
-    ~Painters() {
-        {
-            const std::lock_guard lock(_mutex);
-            _stopping = true;
-        }
-        _wake.notify_all();
-        _helpers.clear();
-    }
-
-    void Serve() {
-        std::uint64_t done = 0;
-        std::unique_lock lock(_mutex);
-        while (true) {
-            _wake.wait(lock, [&] { return _stopping || _round != done; });
-            if (_stopping) return;
-            done = _round;
-            const std::function<void()>& work = *_work;
-            lock.unlock();
-            work();
-            lock.lock();
-            if (--_running == 0) _finished.notify_one();
-        }
-    }
-
-    std::mutex _mutex;
-    std::condition_variable _wake;
-    std::condition_variable _finished;
-    const std::function<void()>* _work = nullptr;
-    std::size_t _running = 0;
-    std::uint64_t _round = 0;
-    bool _stopping = false;
-    std::vector<std::jthread> _helpers;
-};
-
 void PaintTogether(std::vector<Unpainted>& work) {
     // The longest art first, so that no thread is left with it at the end.
     std::ranges::stable_sort(work, std::greater(), [](const Unpainted& job) { return job.source->svg.size(); });
@@ -313,7 +179,7 @@ void PaintTogether(std::vector<Unpainted>& work) {
 
 std::optional<SpriteSource> SpriteSource::FromSvg(std::string svg) {
     SpriteSource source;
-    if (const auto plain = PlainNativeSize(svg); plain) {
+    if (const auto plain = PlainSvgSize(svg); plain) {
         source.size = *plain;
     } else {
         const SvgHandle handle = svg.empty() ? SvgHandle(nullptr, &g_object_unref) : ParseSvg(svg);
