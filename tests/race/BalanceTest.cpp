@@ -66,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Campaign, BalanceTest,
                                                      {56, false, false},
                                                      {56, true, true},
                                                      {57, true, true},
+                                                     {58, false, false},
                                                      {59, false, false},
                                                      {59, true, true}}));
 

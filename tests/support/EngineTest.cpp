@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -17,13 +19,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// `VANTREL_TEST_SEED` draws the random numbers of every test from another seed, to see how much a result owes to luck.
+std::uint64_t TestSeed() {
+    const char* seed = std::getenv("VANTREL_TEST_SEED");
+    return seed != nullptr && *seed != 0 ? std::strtoull(seed, nullptr, 10) : 1;
+}
+
 }  // namespace
 
 EngineTest::EngineTest() : folder(MakeScratchFolder()) {
     fs::create_directory(folder + "/data");
     Application::setPersistentDataPath(folder + "/data");
     Resources::AddFolder(folder + "/assets");
-    Random::Seed(1);
+    Random::Seed(TestSeed());
     WallClock::Set(*DateTime::Parse("2026-03-11 12:00:00"));
     RegisterGame();
 }
