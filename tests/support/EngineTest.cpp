@@ -57,7 +57,9 @@ void EngineTest::WriteAsset(const std::string& path, const std::string& text) co
 }
 
 GameObject& EngineTest::Spawn(const std::string& yaml) {
-    const std::string path = "Spawned" + std::to_string(++_spawnCount);
+    // Templates are kept by path for the whole process, so the count goes on from case to case.
+    static int spawned = 0;
+    const std::string path = "Spawned" + std::to_string(++spawned);
     WriteAsset(path + ".yaml", yaml);
     return Instantiate(*Resources::LoadTemplate(path));
 }

@@ -28,9 +28,6 @@ protected:
 
     /// A scratch folder that goes with the test. The data folder lies in it.
     const std::string folder;
-
-private:
-    int _spawnCount = 0;
 };
 
 testing::AssertionResult IsNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f);

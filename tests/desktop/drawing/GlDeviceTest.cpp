@@ -1,6 +1,5 @@
 // Whole pictures, drawn off screen. The stage's camera sees x from -2 to 2 and y from -1 to 1, at 64 pixels a metre.
 #include "desktop/drawing/OffscreenDevice.h"
-#include "engine/assets/Resources.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/ImageEffects.h"
@@ -36,15 +35,6 @@ protected:
         Host::Install<DrawingDevice>(CreateOffscreenDevice());
     }
     ~GlDeviceTest() override { Host::Install<DrawingDevice>(nullptr); }
-
-    /// Templates are kept by path for the whole process, so that each case has names of its own when the cases
-    /// share one.
-    GameObject& Spawn(const std::string& yaml) {
-        static int spawned = 0;
-        const std::string path = "GlDeviceTest" + std::to_string(++spawned);
-        WriteAsset(path + ".yaml", yaml);
-        return Instantiate(*Resources::LoadTemplate(path));
-    }
 
     Camera& AddCamera(const std::string& fields) {
         return *Spawn("position: [0, 0, -5]\nCamera: {orthographic: true, orthographicSize: 1, " + fields + "}")
