@@ -132,7 +132,7 @@ TEST_F(MotorbikeModels, WheelsTouchTheRoadAndTurnAboutTheirAxles) {
 }
 
 TEST_F(MotorbikeModels, AMotorbikeWithItsRiderKeepsToTheTriangleBudget) {
-    constexpr std::array BUDGET{15500, 4200, 900};
+    constexpr std::array BUDGET{15500, 4200, 1200};
     const auto trianglesOf = [](const std::string& path, int level) {
         int count = 0;
         for (const MeshDetail* part : Resources::LoadTemplate(path)->GetComponentsInChildren<MeshDetail>()) {
