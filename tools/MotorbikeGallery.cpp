@@ -139,6 +139,7 @@ void WriteModel(Stage& stage, const MotorbikeData& record, int outfit, const fs:
     ride.Ride(1, 0, 3);
     stage.Shoot(sheet, motorbike, 90, 2);
     stage.Shoot(sheet, motorbike, 0, 12);
+    ShootHands(stage, hands, motorbike, *ride.rider);
     ride.Ride(1, 1, 1.5f);
     stage.Shoot(sheet, motorbike, 200);
     ride.Ride(1, -1, 2);
