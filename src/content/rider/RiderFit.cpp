@@ -43,9 +43,10 @@ void RiderFit::AfterFrame() {
         const auto inSpace = [&](const Transform& part) {
             return Placement{space.InverseTransformPoint(part.position()), Inverse(space.rotation()) * part.rotation()};
         };
-        const MotorbikeModel& shown = *motorbike->model;
-        pose.Place(Bones::BIP_R_HAND, RidingPosition::TurnedOnGrip(inSpace(*shown.rightHandPosition),
-                                                                   inSpace(*model->bip.bips[Bones::BIP_R_HAND])));
+        if (motorbike->model) {
+            pose.Place(Bones::BIP_R_HAND, RidingPosition::TurnedOnGrip(inSpace(*motorbike->model->rightHandPosition),
+                                                                       inSpace(*model->bip.bips[Bones::BIP_R_HAND])));
+        }
         position.FitRace(pose, motorbike->riderPosition,
                          Clamp01(motorbike->speed.now / RiderController::LEG_DOWN_SPEED));
     } else {

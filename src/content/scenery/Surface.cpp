@@ -32,7 +32,9 @@ void StrewStamps(const Surface::Stamps& stamps, const Vector2& area, int frames,
             const Vector2 at = (Vector2(column + stamps.stagger * (row % 2), row) + shift) * cell;
             const std::string& color = stamps.colors.at(random.Range(0, static_cast<int>(stamps.colors.size())));
             std::vector<bool> posed{false};
-            for (int frame = 1; frame < frames; ++frame) posed.push_back(random.Range(0.0f, 1.0f) < stamps.moves);
+            for (int frame = 1; frame < frames && !stamps.pose.empty(); ++frame)
+                posed.push_back(random.Range(0.0f, 1.0f) < stamps.moves);
+            posed.resize(frames, false);
             for (const float x : {at.x, at.x - area.x}) {
                 if (x > -cell.x) strewn.push_back({&stamps, {x, at.y}, color, posed});
             }
