@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/scenery/InParallel.h"
 #include "content/scenery/Noise.h"
 #include "engine/assets/Fields.h"
 #include "engine/graphics/Texture.h"
@@ -73,15 +74,17 @@ Image PaintPicture(const Surface& surface) {
         StrewStamps(stamps, source->size, surface.frames, random, strewn);
     const Vector2Int pixels(surface.pixels);
     const int squeeze = static_cast<int>(source->size.x * surface.pixels.y / (source->size.y * surface.pixels.x));
-    Image frames = surface.frames > 1 ? Image(pixels.x * surface.frames, pixels.y) : Image();
-    for (int frame = 0; frame < surface.frames; ++frame) {
+    const auto paint = [&](int frame) {
         SpriteSource stamped = *source;
         stamped.svg.insert(stamped.svg.rfind("</svg>"), StampElements(strewn, frame));
-        Image picture =
-            squeeze == 2 ? HalveWidth(stamped.Rasterise({2 * pixels.x, pixels.y})) : stamped.Rasterise(pixels);
-        if (surface.frames == 1) return picture;
-        frames.Paste(picture, frame * pixels.x, 0);
-    }
+        return squeeze == 2 ? HalveWidth(stamped.Rasterise({2 * pixels.x, pixels.y})) : stamped.Rasterise(pixels);
+    };
+    if (surface.frames == 1) return paint(0);
+    // A crowd's frames are painted side by side, all at once, so that it takes no longer than one.
+    std::vector<Image> pictures(surface.frames);
+    InParallel(pictures.size(), [&](std::size_t frame) { pictures[frame] = paint(static_cast<int>(frame)); });
+    Image frames(pixels.x * surface.frames, pixels.y);
+    for (int frame = 0; frame < surface.frames; ++frame) frames.Paste(pictures[frame], frame * pixels.x, 0);
     return frames;
 }
 
