@@ -14,7 +14,7 @@ constexpr float HUB_RADIUS = 0.042f;
 const Vector3 AXLE(1, 0, 0);
 
 int SidesOf(Detail detail) {
-    return detail.pick(36, 18, 16);
+    return detail.pick(36, 18, 12);
 }
 
 /// A profile of (radius, distance to the right) spun about the axle.
@@ -71,6 +71,16 @@ Shape Spokes(const WheelDesign& wheel, Detail detail) {
     for (int i = 0; i < count; ++i) {
         const float angle = FULL_TURN * i / count;
         const Vector3 root = OnCircle(HUB_RADIUS * 0.7f, angle);
+        if (detail.level == 2) {
+            // Far off a spoke is a flat strip, seen from either side.
+            const Vector3 tip = OnCircle(reach, angle - wheel.sweep);
+            const Vector3 across = glm::normalize(glm::cross(tip - root, AXLE)) * width;
+            Shape strip;
+            strip.AddFace({root - across, root + across, tip + across * 0.7f, tip - across * 0.7f});
+            strip.FaceAwayFrom(-AXLE);
+            spokes.Add(strip.Move(AXLE * (depth / 2))).Add(Shape(strip).Flip().Move(-AXLE * depth));
+            continue;
+        }
         if (wheel.split == 0 || detail.level > 0) {
             spokes.Add(Bar(root, OnCircle(reach, angle - wheel.sweep), width * detail.pick(1.0f, 1.3f, 2.0f), depth));
             continue;

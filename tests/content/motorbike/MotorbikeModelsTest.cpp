@@ -162,7 +162,7 @@ TEST_F(MotorbikeModels, WheelsTouchTheRoadAndTurnAboutTheirAxles) {
 }
 
 TEST_F(MotorbikeModels, AMotorbikeWithItsRiderKeepsToTheTriangleBudget) {
-    constexpr std::array BUDGET{15800, 4200, 1200};
+    constexpr std::array BUDGET{15800, 4200, 1100};
     const auto trianglesOf = [](const std::string& path, int level) {
         int count = 0;
         for (const MeshDetail* part : Resources::LoadTemplate(path)->GetComponentsInChildren<MeshDetail>()) {
