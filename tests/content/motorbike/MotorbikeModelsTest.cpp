@@ -108,7 +108,7 @@ TEST_F(MotorbikeModels, AtFullLeanTheFingersStayRoundTheGripsAndAnUprightRiderSt
         return glm::length(glm::cross(Bone(ride, hand + 4).position() - grip, along));
     };
     const Skeleton rest;
-    const Placement hand = rest[Bones::BIP_R_HAND];
+    const Placement& hand = rest[Bones::BIP_R_HAND];
     const Vector3 joint = Inverse(hand.rotation) * (rest[Bones::BIP_R_FINGER11].position - hand.position);
     const float held = glm::length(glm::cross(joint - RidingPosition::WRIST_TO_GRIP, Vector3(0, 0, 1)));
     for (const MotorbikeData* record : Models()) {
