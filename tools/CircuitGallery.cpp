@@ -6,6 +6,8 @@
 
 #include "app/TrialRace.h"
 #include "content/circuit/CircuitLayout.h"
+#include "content/scenery/CircuitLook.h"
+#include "content/scenery/Crowd.h"
 #include "content/scenery/StartLights.h"
 #include "data/GameSetting.h"
 #include "engine/assets/Fields.h"
@@ -14,6 +16,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/scene/Time.h"
 #include "race/camera/InGameCameraEffect.h"
 #include "race/camera/MotorbikeCamera.h"
 #include "race/flow/InGameManager.h"
@@ -65,6 +68,30 @@ Image DrawRoadside(const CircuitLayout& layout, int view) {
     return Graphics::CaptureScreen();
 }
 
+/// The first crowd on the lap, from the edge of the road beside it, in each frame of its cheering.
+Image DrawCrowd(TrialRace& race, const CircuitLayout& layout) {
+    constexpr float HEAD = 1.6f, OUTWARD = 40, INTO = 12, SHOTS = 3;
+    const auto& rows = CircuitLook::Of(layout).rows;
+    const auto crowd = std::ranges::find_if(rows, [](const CircuitLook::Row& row) {
+        return std::ranges::any_of(row.models, [](const auto& model) { return model.name() == "Spectators"; });
+    });
+    if (crowd == rows.end()) return {};
+    const auto side = crowd->Covers(CircuitLayout::Left) ? CircuitLayout::Left : CircuitLayout::Right;
+    const CircuitLayout::Section& section = layout.section(layout.IndexAt(crowd->On(layout).x + INTO));
+    Camera& camera = RaceCamera();
+    Image sheet;
+    for (int shot = 0; shot < SHOTS; ++shot) {
+        const double next = Time::time() + Crowd::BEAT;
+        while (Time::time() < next) race.Step();
+        camera.transform().setPosition(section.At(section.EdgeOffset(side)) + Vector3(0, HEAD, 0));
+        camera.transform().setRotation(LookRotation(section.forward) * Euler(5, OUTWARD * static_cast<float>(side), 0));
+        const Image picture = Graphics::CaptureScreen();
+        if (shot == 0) sheet = Image(picture.width() * SHOTS, picture.height());
+        sheet.Paste(picture, picture.width() * shot, 0);
+    }
+    return sheet;
+}
+
 Image DrawFromAbove(const CircuitLayout& layout) {
     const Bounds& bounds = layout.bounds();
     Camera& camera = RaceCamera();
@@ -86,6 +113,7 @@ void WritePictures(const fs::path& folder, const std::string& map) {
         Save(DrawRoadside(layout, view), folder / fmt::format("{} - Roadside {}", map, view + 1));
 
     race.Start();
+    if (const Image crowd = DrawCrowd(race, layout); crowd.width() > 0) Save(crowd, folder / (map + " - Crowd"));
     for (int place = 0; place < PLACES; ++place) {
         InGameCameraEffect::instance()->motorbikeCamera->ChangeCamera((place + 1) % PLAYER_VIEWS);
         const int section = layout.count() * (2 * place + 1) / (2 * PLACES);

@@ -56,13 +56,13 @@ public:
         _sun = GameObject::Create("Sun", &_root->transform()).AddComponent<Light>();
         _camera = GameObject::Create("Camera", &_root->transform()).AddComponent<Camera>();
         _camera->setEnabled(false);
-        _camera->fieldOfView = 22;
+        _camera->fieldOfView = FIELD_OF_VIEW;
 
         auto& floor = GameObject::Create("Floor", &_root->transform()).AddComponent<MeshRenderer>();
         floor.mesh = std::make_shared<Mesh>(Mesh::Quad());
         floor.setSharedMaterial(std::make_shared<Material>(Material{.color = {0.5f, 0.5f, 0.52f, 1}}));
         floor.transform().setLocalEulerAngles({90, 0, 0});
-        floor.transform().setLocalScale(Vector3(60));
+        floor.transform().setLocalScale(Vector3(200));
     }
     ~Stage() { Destroy(_root); }
 
@@ -84,6 +84,14 @@ public:
         sheet.Add(Graphics::DrawCamera(*_camera, sheet.cell().x, sheet.cell().y));
     }
 
+    /// As the race camera sees a motorbike that far off on a screen 1080 pixels high, in cells 240 high.
+    void ShootFar(Sheet& sheet, const MotorbikeController& motorbike, float yaw, float distance) {
+        constexpr float RACE_VIEW = 16;
+        _camera->fieldOfView = RACE_VIEW;
+        Shoot(sheet, motorbike, yaw, 4, distance);
+        _camera->fieldOfView = FIELD_OF_VIEW;
+    }
+
     /// Shows the coarser detail levels, however near the camera is.
     void ShowLevel(const MotorbikeController& motorbike, int level) {
         DistanceLOD::target = motorbike.model->root;
@@ -92,6 +100,8 @@ public:
     }
 
 private:
+    static constexpr float FIELD_OF_VIEW = 22;
+
     Ref<GameObject> _root;
     Ref<Light> _sun;
     Ref<Camera> _camera;
@@ -129,6 +139,7 @@ void WriteModel(Stage& stage, const MotorbikeData& record, int outfit, const fs:
     ride.Ride(1, 0, 3);
     stage.Shoot(sheet, motorbike, 90, 2);
     stage.Shoot(sheet, motorbike, 0, 12);
+    ShootHands(stage, hands, motorbike, *ride.rider);
     ride.Ride(1, 1, 1.5f);
     stage.Shoot(sheet, motorbike, 200);
     ride.Ride(1, -1, 2);
@@ -146,6 +157,22 @@ void WriteModel(Stage& stage, const MotorbikeData& record, int outfit, const fs:
     }
     stage.ShowLevel(motorbike, 0);
     sheet.Save(folder / (record.modelName + ".png"));
+
+    // The middle and the far level side by side, at the distances where one gives way to the other.
+    Sheet far({320, 240}, 4);
+    for (const auto& [yaw, distance] : {std::pair{235.0f, 20.0f},
+                                        {60.0f, 20.0f},
+                                        {300.0f, 40.0f},
+                                        {180.0f, 40.0f},
+                                        {250.0f, 60.0f},
+                                        {20.0f, 30.0f}}) {
+        for (const int level : {1, 2}) {
+            stage.ShowLevel(motorbike, level);
+            stage.ShootFar(far, motorbike, yaw, distance);
+        }
+    }
+    stage.ShowLevel(motorbike, 0);
+    far.Save(folder / (record.modelName + " - Far.png"));
 }
 
 void WriteClips(Stage& stage, const MotorbikeData& record, const fs::path& file) {

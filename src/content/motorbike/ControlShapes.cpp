@@ -20,6 +20,11 @@ Shape Rod(const Vector3& from, const Vector3& to, float radius, Detail detail) {
     return Shapes::Rod(from, to, radius, detail.sides(radius));
 }
 
+/// What the hand holds is seen closest of all, and is rounder than its size alone would make it.
+int GripSides(Detail detail) {
+    return detail.pick(14, 6, 4);
+}
+
 /// A plate across both legs, square to the steering axis.
 Shape Clamp(const MotorbikeDesign& design, const Vector3& at, Detail detail) {
     const Vector3 size(design.fork.spread * 2 * CENTIMETRE + 0.07f, 0.028f, 0.072f);
@@ -95,14 +100,15 @@ Shape Handlebar(const MotorbikeDesign& design, Detail detail) {
     const Vector3 switches = inner - along * 0.035f;
     const bool hidden = cockpit.handlebar == Cockpit::Handlebar::Hidden;
 
-    Shape half = Pipe({inner, outer}, 0.017f, detail).Tag(Coat::Rubber);
+    Shape half = Shapes::Tube({inner, outer}, {0.017f}, GripSides(detail)).Tag(Coat::Rubber);
     if (!hidden) half.Add(Bar(design, inner, detail));
     if (cockpit.barMirrors) half.Add(Mirror(switches, cockpit.barCoat, detail));
     if (detail.level > 0) return half.Mirror();
 
-    half.Add(Rod(outer, outer + along * 0.022f, 0.018f, detail).Tag(Coat::Alloy));
+    half.Add(Shapes::Rod(outer, outer + along * 0.022f, 0.018f, GripSides(detail)).Tag(Coat::Alloy));
     half.Add(Rod(switches, inner, 0.024f, detail).Tag(Coat::Plastic));
-    const Vector3 reach = glm::cross(along, UP) * 0.07f - UP * 0.012f;
+    // The lever lies a finger's breadth in front of the fingers closed round the grip.
+    const Vector3 reach = glm::cross(along, UP) * 0.08f - UP * 0.014f;
     half.Add(Pipe({switches, inner + reach * 0.9f, outer + reach}, 0.006f, detail).Tag(Coat::Alloy));
     if (hidden) return half.Mirror();
 

@@ -14,7 +14,7 @@ constexpr float HUB_RADIUS = 0.042f;
 const Vector3 AXLE(1, 0, 0);
 
 int SidesOf(Detail detail) {
-    return detail.pick(36, 18, 10);
+    return detail.pick(36, 18, 12);
 }
 
 /// A profile of (radius, distance to the right) spun about the axle.
@@ -62,12 +62,25 @@ Vector3 OnCircle(float radius, float degrees) {
 }
 
 Shape Spokes(const WheelDesign& wheel, Detail detail) {
+    constexpr int FAR_SPOKES = 7;
     const float reach = wheel.rimRadius * CENTIMETRE - 0.02f, width = wheel.spokeWidth * CENTIMETRE;
     const float depth = std::min(0.04f, width * 1.6f);
+    // Far off, every other wire of a laced wheel is enough: the rest would be thinner than a pixel.
+    const int count = detail.level == 2 && wheel.spokes > FAR_SPOKES ? wheel.spokes / 2 : wheel.spokes;
     Shape spokes;
-    for (int i = 0; i < wheel.spokes; ++i) {
-        const float angle = FULL_TURN * i / wheel.spokes;
+    for (int i = 0; i < count; ++i) {
+        const float angle = FULL_TURN * i / count;
         const Vector3 root = OnCircle(HUB_RADIUS * 0.7f, angle);
+        if (detail.level == 2) {
+            // Far off a spoke is a flat strip, seen from either side.
+            const Vector3 tip = OnCircle(reach, angle - wheel.sweep);
+            const Vector3 across = glm::normalize(glm::cross(tip - root, AXLE)) * width;
+            Shape strip;
+            strip.AddFace({root - across, root + across, tip + across * 0.7f, tip - across * 0.7f});
+            strip.FaceAwayFrom(-AXLE);
+            spokes.Add(strip.Move(AXLE * (depth / 2))).Add(Shape(strip).Flip().Move(-AXLE * depth));
+            continue;
+        }
         if (wheel.split == 0 || detail.level > 0) {
             spokes.Add(Bar(root, OnCircle(reach, angle - wheel.sweep), width * detail.pick(1.0f, 1.3f, 2.0f), depth));
             continue;
@@ -86,7 +99,7 @@ Shape Spokes(const WheelDesign& wheel, Detail detail) {
 Shape Disc(const WheelDesign& wheel, Detail detail) {
     constexpr int ARMS = 6, HOLES = 15;
     const float outer = wheel.discRadius * CENTIMETRE, inner = outer - 0.036f, x = DiscOffset(wheel);
-    const int sides = detail.pick(24, 10, 6);
+    const int sides = detail.pick(24, 10, 8);
     Shape disc = Ring(inner, outer, x, sides).Tag(Coat::Alloy);
     if (detail.level > 0) return disc;
     disc.Add(Shape(disc).Flip());
@@ -130,8 +143,8 @@ float DiscOffset(const WheelDesign& wheel) {
 }
 
 Shape Wheel(const WheelDesign& wheel, Detail detail) {
-    if (detail.level == 2) return Ring(0, wheel.rimRadius * CENTIMETRE, 0, 7).Mirror().Tag(Coat::Engine);
-    Shape shape = Rim(wheel, detail).Add(Spokes(wheel, detail));
+    // Far off the tire's flanks hide the rim, and the spokes and the disc are all that show of the wheel.
+    Shape shape = detail.level == 2 ? Spokes(wheel, detail) : Rim(wheel, detail).Add(Spokes(wheel, detail));
     const float hub = DiscOffset(wheel);
     if (detail.level == 0) shape.Add(Shapes::Rod(-AXLE * hub, AXLE * hub, HUB_RADIUS, 10).Tag(Coat::Rim));
     Shape disc = Disc(wheel, detail);

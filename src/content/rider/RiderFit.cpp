@@ -39,6 +39,14 @@ void RiderFit::AfterFrame() {
     Skeleton pose = _unfitted;
     const RidingPosition position(seat->cockpit);
     if (rider->play) {
+        const Transform& space = *model->bip.bips[Bones::BIP]->parent();
+        const auto inSpace = [&](const Transform& part) {
+            return Placement{space.InverseTransformPoint(part.position()), Inverse(space.rotation()) * part.rotation()};
+        };
+        if (motorbike->model) {
+            pose.Place(Bones::BIP_R_HAND, RidingPosition::TurnedOnGrip(inSpace(*motorbike->model->rightHandPosition),
+                                                                       inSpace(*model->bip.bips[Bones::BIP_R_HAND])));
+        }
         position.FitRace(pose, motorbike->riderPosition,
                          Clamp01(motorbike->speed.now / RiderController::LEG_DOWN_SPEED));
     } else {

@@ -1,5 +1,9 @@
 #include "content/rider/RidingPosition.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "content/rider/Choreography.h"
 #include "content/shapes/Piece.h"
 
 namespace vantrel {
@@ -10,8 +14,7 @@ constexpr float HIPS_ABOVE_SEAT = 0.095f;
 /// Shares of the extra lean: the root takes most, and each of the two spine joints half of the rest.
 constexpr float ROOT_SHARE = 0.7f;
 constexpr float SPINE_SHARE = 0.22f;
-/// In the axes of the hand and of the foot.
-const Vector3 WRIST_TO_GRIP(-0.075f, 0.032f, 0);
+/// In the axes of the foot.
 const Vector3 ANKLE_TO_SOLE(-0.115f, -0.085f, 0);
 
 using Ends = std::array<Placement, 2>;
@@ -72,6 +75,10 @@ Vector3 Offset(const Skeleton& from, const Skeleton& to, int bone) {
 
 RidingPosition::RidingPosition(const Cockpit& cockpit) : _extraLean(cockpit.lean - Cockpit().lean) {
     constexpr float TOES_DOWN = 22, TOES_UP_PER_METRE = 70, TOES_OUT = 10;
+    // A rider sitting up, as on a cruiser or a scooter, leans with the motorbike and hardly moves off the seat; one
+    // tucked in behind a fairing hangs off all the way.
+    constexpr float UPRIGHT = 10, LEAST_HANGING_OFF = 0.25f;
+    _hangingOff = std::clamp((cockpit.lean - UPRIGHT) / (Cockpit().lean - UPRIGHT), LEAST_HANGING_OFF, 1.0f);
     _root = {FromDrawing(cockpit.seat) + Vector3(0, HIPS_ABOVE_SEAT, 0), Euler(_extraLean * ROOT_SHARE, 0, 0)};
 
     _wrist.rotation = cockpit.gripRotation() * Euler(14, 0, 0) * Skeleton::FLAT_HAND;
@@ -90,6 +97,11 @@ const RidingPosition& RidingPosition::usual() {
 
 Placement RidingPosition::AnkleOver(const Placement& sole) {
     return {sole.position - sole.rotation * ANKLE_TO_SOLE, sole.rotation};
+}
+
+Placement RidingPosition::TurnedOnGrip(const Placement& wrist, const Placement& hand) {
+    const Quaternion turn = Inverse(wrist.rotation) * hand.rotation;
+    return {wrist.position + wrist.rotation * (WRIST_TO_GRIP - turn * WRIST_TO_GRIP), hand.rotation};
 }
 
 RiderPosition RidingPosition::Presets(const Skeleton& riding, const Skeleton& stopped) const {
@@ -121,6 +133,7 @@ void RidingPosition::FitClip(Skeleton& pose, const Vector3& rise) const {
 
 void RidingPosition::FitRace(Skeleton& pose, const RiderPosition& presets, float legUp) const {
     const Ends hands{pose[Bones::BIP_L_HAND], pose[Bones::BIP_R_HAND]};
+    StayOnSeat(pose);
     LevelHead(pose);
     ReachWithBothArms(pose, hands);
     pose.Place(Bones::BIP_L_HAND, hands[0]);
@@ -142,6 +155,30 @@ Placement RidingPosition::InRootAxes(const Placement& placement) const {
 void RidingPosition::LevelHead(Skeleton& pose) const {
     const Quaternion halfBack = Euler(-_extraLean * (ROOT_SHARE + 2 * SPINE_SHARE) / 2, 0, 0);
     for (const int bone : {Bones::BIP_NECK, Bones::BIP_HEAD}) pose.SetRotation(bone, halfBack * pose[bone].rotation);
+}
+
+void RidingPosition::StayOnSeat(Skeleton& pose) const {
+    if (_hangingOff == 1) return;
+    // How far the pose has him off the seat, from 0 in the middle to 1 at full steering.
+    const float middle = Skeleton().local(Bones::BIP).position.x;
+    const float full = FromDrawing(Choreography::instance().hangingOff.hips).x - middle;
+    Placement hips = pose.local(Bones::BIP);
+    const float off = Clamp01(std::abs((hips.position.x - middle) / full));
+    if (off == 0) return;
+
+    const Ends feet{pose[Bones::BIP_L_FOOT], pose[Bones::BIP_R_FOOT]};
+    hips.position.x = glm::mix(middle, hips.position.x, _hangingOff);
+    pose.SetLocal(Bones::BIP, hips);
+    // The back still leans into the bend, if less than it would off the seat.
+    const Vector3 back = pose[Bones::BIP_NECK].position - pose[Bones::BIP].position;
+    const float across = std::hypot(back.x, back.y);
+    const float roll = std::atan2(back.x, back.y) * glm::mix(1.0f, glm::mix(0.5f, 1.0f, _hangingOff), off);
+    const Vector3 upright(across * std::sin(roll), across * std::cos(roll), back.z);
+    pose.SetRotation(Bones::BIP_PELVIS, FromToRotation(back, upright) * pose[Bones::BIP_PELVIS].rotation);
+    for (int side = 0; side < 2; ++side) {
+        const int leg = Skeleton::LEGS[side];
+        pose.Reach(leg, feet[side], PoleOf(pose, leg));
+    }
 }
 
 void RidingPosition::FitLegs(Skeleton& pose, const Vector3& rise) const {

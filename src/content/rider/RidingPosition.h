@@ -13,11 +13,17 @@ namespace vantrel {
 
 class RidingPosition {
 public:
+    /// In the hand's axes, from the wrist to the middle of the grip that it holds; the grip runs along z.
+    static constexpr Vector3 WRIST_TO_GRIP{-0.075f, 0.032f, 0};
+
     explicit RidingPosition(const Cockpit& cockpit);
 
     /// That of the default cockpit.
     static const RidingPosition& usual();
     static Placement AnkleOver(const Placement& sole);
+    /// The hand turned as far from the wrist's place on the grip as `hand` is, but about the grip rather than about the
+    /// wrist: a throttle twisted that way keeps the fingers round the grip and clear of the lever.
+    static Placement TurnedOnGrip(const Placement& wrist, const Placement& hand);
 
     /// The rider's root, in the motorbike's space.
     const Placement& root() const { return _root; }
@@ -38,11 +44,13 @@ private:
     Placement InRootAxes(const Placement& placement) const;
     void LevelHead(Skeleton& pose) const;
     void FitLegs(Skeleton& pose, const Vector3& rise) const;
+    void StayOnSeat(Skeleton& pose) const;
 
     Placement _root;
     Placement _wrist;
     Placement _sole;
-    float _extraLean;  ///< Degrees beyond the default cockpit's.
+    float _extraLean;   ///< Degrees beyond the default cockpit's.
+    float _hangingOff;  ///< The share of the shared motions' move off the seat in bends that suits this cockpit.
 };
 
 }  // namespace vantrel

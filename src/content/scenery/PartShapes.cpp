@@ -131,9 +131,10 @@ Shape LitFromAbove(Shape shape) {
 Shape Card(const Part& part) {
     const float half = part.card->x / 2;
     const float top = half * part.taper.x;
-    Faces::Uvs uvs = Faces::Over(part.surface->Row(part.row));
-    uvs[1].x = (1 - part.taper.x) / 2;
-    uvs[2].x = (1 + part.taper.x) / 2;
+    const Rect row = part.surface->Row(part.row);
+    Faces::Uvs uvs = Faces::Over(row);
+    uvs[1].x = row.x + row.width * (1 - part.taper.x) / 2;
+    uvs[2].x = row.x + row.width * (1 + part.taper.x) / 2;
     Shape shape;
     Faces::Add(shape, {{{-half, 0, 0}, {-top, part.card->y, 0}, {top, part.card->y, 0}, {half, 0, 0}}}, uvs, WHITE);
     return part.surface->foliage ? LitFromAbove(shape) : shape;

@@ -3,6 +3,7 @@
 #include <numeric>
 #include <span>
 
+#include "content/scenery/Crowd.h"
 #include "content/scenery/InParallel.h"
 #include "content/shapes/ShapeMesh.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -103,12 +104,17 @@ void SceneryMeshes::PaintSurfaces() const {
 
 void SceneryMeshes::AddRenderers(GameObject& parent, float haze) const {
     const bool thrifty = QualitySettings::GetQualityLevel() < QualitySettings::HIGHEST_LEVEL;
+    Crowd* crowd = nullptr;
     for (const Batch& batch : _batches) {
         const bool isWireFence = batch.kind == Kind::Standing && batch.surface->blend == Blend::Alpha;
         // A wire fence is shaded over its whole area, for a few thin lines.
         if (thrifty && (isWireFence || batch.fine)) continue;
         const std::shared_ptr<Material> material = batch.surface->MakeMaterial(haze);
         material->depthOffset = batch.kind == Kind::Paint ? 1 : 0;
+        if (batch.surface->frames > 1) {
+            if (!crowd) crowd = &parent.AddComponent<Crowd>();
+            crowd->Add(material, batch.surface->frames);
+        }
         for (const std::shared_ptr<Mesh>& mesh : Chunker(batch.shape).chunks) {
             auto& renderer = GameObject::Create("Chunk", &parent.transform()).AddComponent<MeshRenderer>();
             renderer.mesh = mesh;

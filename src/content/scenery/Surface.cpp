@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/scenery/InParallel.h"
 #include "content/scenery/Noise.h"
 #include "engine/assets/Fields.h"
 #include "engine/graphics/Texture.h"
@@ -13,22 +14,41 @@ namespace {
 
 constexpr const char* PICTURES = "Scenery/Pictures/";
 
+struct Stamp {
+    const Surface::Stamps* stamps;
+    Vector2 at;
+    std::string color;
+    std::vector<bool> posed;  ///< In each frame.
+};
+
 /// A stamp that may reach over the right edge comes again at the left, so that the texture tiles.
-std::string StampElements(const Surface::Stamps& stamps, const Vector2& area, RandomGenerator& random) {
+void StrewStamps(const Surface::Stamps& stamps, const Vector2& area, int frames, RandomGenerator& random,
+                 std::vector<Stamp>& strewn) {
     const Vector2Int grid(stamps.grid);
     const Vector2 cell = area / stamps.grid;
-    std::string elements;
     for (int row = 0; row < grid.y; ++row) {
         for (int column = 0; column < grid.x; ++column) {
             if (random.Range(0.0f, 1.0f) > stamps.chance) continue;
             const Vector2 shift = stamps.jitter * Vector2{random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f)};
             const Vector2 at = (Vector2(column + stamps.stagger * (row % 2), row) + shift) * cell;
             const std::string& color = stamps.colors.at(random.Range(0, static_cast<int>(stamps.colors.size())));
+            std::vector<bool> posed{false};
+            for (int frame = 1; frame < frames && !stamps.pose.empty(); ++frame)
+                posed.push_back(random.Range(0.0f, 1.0f) < stamps.moves);
+            posed.resize(frames, false);
             for (const float x : {at.x, at.x - area.x}) {
-                if (x <= -cell.x) continue;
-                elements += fmt::format(R"(<use href="#{}" x="{}" y="{}" color="{}"/>)", stamps.id, x, at.y, color);
+                if (x > -cell.x) strewn.push_back({&stamps, {x, at.y}, color, posed});
             }
         }
+    }
+}
+
+std::string StampElements(const std::vector<Stamp>& strewn, int frame) {
+    std::string elements;
+    for (const Stamp& stamp : strewn) {
+        const std::string& id = stamp.posed[frame] ? stamp.stamps->pose : stamp.stamps->id;
+        elements +=
+            fmt::format(R"(<use href="#{}" x="{}" y="{}" color="{}"/>)", id, stamp.at.x, stamp.at.y, stamp.color);
     }
     return elements;
 }
@@ -46,15 +66,26 @@ Image HalveWidth(const Image& wide) {
 
 Image PaintPicture(const Surface& surface) {
     const std::string file = PICTURES + surface.picture + ".svg";
-    std::optional<SpriteSource> source = SpriteSource::FromSvg(Resources::ReadFile(file).value_or(""));
+    const std::optional<SpriteSource> source = SpriteSource::FromSvg(Resources::ReadFile(file).value_or(""));
     if (!source) throw AssetError(file + ": the picture is missing, or is not SVG");
     RandomGenerator random;
-    for (const Surface::Stamps& stamps : surface.stamps) {
-        source->svg.insert(source->svg.rfind("</svg>"), StampElements(stamps, source->size, random));
-    }
+    std::vector<Stamp> strewn;
+    for (const Surface::Stamps& stamps : surface.stamps)
+        StrewStamps(stamps, source->size, surface.frames, random, strewn);
     const Vector2Int pixels(surface.pixels);
     const int squeeze = static_cast<int>(source->size.x * surface.pixels.y / (source->size.y * surface.pixels.x));
-    return squeeze == 2 ? HalveWidth(source->Rasterise({2 * pixels.x, pixels.y})) : source->Rasterise(pixels);
+    const auto paint = [&](int frame) {
+        SpriteSource stamped = *source;
+        stamped.svg.insert(stamped.svg.rfind("</svg>"), StampElements(strewn, frame));
+        return squeeze == 2 ? HalveWidth(stamped.Rasterise({2 * pixels.x, pixels.y})) : stamped.Rasterise(pixels);
+    };
+    if (surface.frames == 1) return paint(0);
+    // A crowd's frames are painted side by side, all at once, so that it takes no longer than one.
+    std::vector<Image> pictures(surface.frames);
+    InParallel(pictures.size(), [&](std::size_t frame) { pictures[frame] = paint(static_cast<int>(frame)); });
+    Image frames(pixels.x * surface.frames, pixels.y);
+    for (int frame = 0; frame < surface.frames; ++frame) frames.Paste(pictures[frame], frame * pixels.x, 0);
+    return frames;
 }
 
 void AddGrain(Image& image, const std::vector<Vector3>& layers) {
@@ -86,6 +117,8 @@ void Surface::Stamps::Describe(Fields& fields) {
     fields.Add("jitter", jitter);
     fields.Add("chance", chance);
     fields.Add("colors", colors);
+    fields.Add("pose", pose);
+    fields.Add("moves", moves);
 }
 
 void Surface::Describe(Fields& fields) {
@@ -97,6 +130,7 @@ void Surface::Describe(Fields& fields) {
     fields.Add("size", size);
     fields.Add("bays", bays);
     fields.Add("rows", rows);
+    fields.Add("frames", frames);
     fields.Add("shuffled", shuffled);
     fields.Add("blend", blend);
     fields.Add("glows", glows);
@@ -139,7 +173,8 @@ Vector2 Surface::RepeatsOver(const Vector2& metres) const {
 Rect Surface::Row(int row) const {
     const float height = 1 / static_cast<float>(rows);
     const float margin = rows > 1 ? height / 32 : 0;  // Keeps the next row from bleeding in.
-    return {0, 1 - height * static_cast<float>(row % rows + 1) + margin, 1, height - 2 * margin};
+    return {0, 1 - height * static_cast<float>(row % rows + 1) + margin, 1 / static_cast<float>(frames),
+            height - 2 * margin};
 }
 
 }  // namespace vantrel

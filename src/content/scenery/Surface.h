@@ -25,6 +25,8 @@ public:
         Vector2 jitter{0};  ///< Shares of a cell.
         float chance = 1;
         std::vector<std::string> colors;
+        std::string pose;  ///< Another definition that a copy may take in each of the later `frames`…
+        float moves = 0;   ///< …by this chance.
 
         void Describe(Fields& fields);
     };
@@ -37,7 +39,7 @@ public:
     std::shared_ptr<Material> MakeMaterial(float haze) const;
     /// How often the texture repeats over a face of this many metres: in whole bays, if it has any.
     Vector2 RepeatsOver(const Vector2& metres) const;
-    /// The part of the texture that one of its `rows` takes, counted from the top.
+    /// The part of the first frame that one of its `rows` takes, counted from the top.
     Rect Row(int row) const;
 
     std::string picture;  ///< A file in Scenery/Pictures; without one the ground is white.
@@ -46,9 +48,12 @@ public:
     std::optional<Foliage> foliage;
     std::vector<Vector3> grain;  ///< Layers of noise that darken it: bumps across, bumps down, and depth 0..1.
 
-    Vector2 size{4, 4};     ///< Metres that the texture covers.
-    Vector2 bays{0, 0};     ///< Windows across and storeys up, which no edge of a wall may cut.
-    int rows = 1;           ///< Separate pictures, one above the other.
+    Vector2 size{4, 4};  ///< Metres that the texture covers.
+    Vector2 bays{0, 0};  ///< Windows across and storeys up, which no edge of a wall may cut.
+    int rows = 1;        ///< Separate pictures, one above the other.
+    /// Pictures side by side that take turns, the same but for the stamps that change `pose`: a crowd that moves. They
+    /// are for cards, which show one row of one frame.
+    int frames = 1;
     bool shuffled = false;  ///< Each model that is placed starts from a random row.
 
     Blend blend = Blend::Opaque;  ///< All but opaque surfaces show both sides.

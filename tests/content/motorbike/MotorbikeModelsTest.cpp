@@ -100,6 +100,36 @@ TEST_F(MotorbikeModels, TheRiderFitsEveryModelOnShowStoppedReversingAndAtFullLea
     }
 }
 
+TEST_F(MotorbikeModels, AtFullLeanTheFingersStayRoundTheGripsAndAnUprightRiderStaysOnTheSeat) {
+    // How far in from the grip's middle a finger's middle joint is, across the grip.
+    const auto wrap = [](const TestRide& ride, int hand, const Transform& wrist) {
+        const Vector3 grip = wrist.TransformPoint(RidingPosition::WRIST_TO_GRIP);
+        const Vector3 along = wrist.rotation() * Vector3(0, 0, 1);
+        return glm::length(glm::cross(Bone(ride, hand + 4).position() - grip, along));
+    };
+    const Skeleton rest;
+    const Placement& hand = rest[Bones::BIP_R_HAND];
+    const Vector3 joint = Inverse(hand.rotation) * (rest[Bones::BIP_R_FINGER11].position - hand.position);
+    const float held = glm::length(glm::cross(joint - RidingPosition::WRIST_TO_GRIP, Vector3(0, 0, 1)));
+    for (const MotorbikeData* record : Models()) {
+        SCOPED_TRACE(record->modelName);
+        TestRide ride(*record, 0);
+        ride.Start();
+        ride.Ride(1, 0, 3);
+        for (const float handle : {1.0f, -1.0f}) {
+            ride.Ride(1, handle, 2);
+            EXPECT_NEAR(wrap(ride, Bones::BIP_R_HAND, *Shown(ride).rightHandPosition), held, 0.003f)
+                << "the throttle hand turns about its grip";
+
+            const float off =
+                std::abs(Shown(ride).render->Find("Body")->InverseTransformPoint(Bone(ride, Bones::BIP).position()).x);
+            const float lean = ride.motorbike->GetComponent<RiderSeat>()->cockpit.lean;
+            if (lean < 20) EXPECT_LT(off, 0.05f) << "sitting up, he stays on the seat";
+            if (lean > 50) EXPECT_GT(off, 0.1f) << "tucked in, he hangs off";
+        }
+    }
+}
+
 TEST_F(MotorbikeModels, ThePresetsAloneBringTheFeetToThePegs) {
     for (const MotorbikeData* record : Models()) {
         SCOPED_TRACE(record->modelName);
@@ -132,7 +162,7 @@ TEST_F(MotorbikeModels, WheelsTouchTheRoadAndTurnAboutTheirAxles) {
 }
 
 TEST_F(MotorbikeModels, AMotorbikeWithItsRiderKeepsToTheTriangleBudget) {
-    constexpr std::array BUDGET{15500, 4200, 900};
+    constexpr std::array BUDGET{15800, 4200, 1100};
     const auto trianglesOf = [](const std::string& path, int level) {
         int count = 0;
         for (const MeshDetail* part : Resources::LoadTemplate(path)->GetComponentsInChildren<MeshDetail>()) {

@@ -1,16 +1,22 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "content/circuit/CircuitBuilder.h"
 #include "content/scenery/CircuitLook.h"
 #include "content/scenery/CircuitScenery.h"
+#include "content/scenery/Crowd.h"
 #include "content/scenery/Faces.h"
 #include "content/scenery/SceneryMeshes.h"
+#include "content/scenery/SceneryModel.h"
+#include "content/scenery/Surface.h"
 #include "content/scenery/Terrain.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/RenderSettings.h"
+#include "engine/graphics/Texture.h"
 #include "engine/math/Random.h"
 #include "engine/widgets/SpriteAtlas.h"
 #include "race/flow/MiniMap.h"
@@ -127,6 +133,46 @@ parts:
         EXPECT_EQ(triangles, 2 + (level == QualitySettings::HIGHEST_LEVEL ? tierTriangles : 0));
         DestroyImmediate(&parent);
     }
+}
+
+TEST_F(SceneryTest, TheCrowdCheersInTurnsFromFramesOfOnePicture) {
+    const Surface& fans = *Catalogued<Surface>("Fans");
+    const Image& picture = fans.texture()->image();
+    const int width = static_cast<int>(fans.pixels.x);
+    ASSERT_EQ(picture.width(), width * fans.frames);
+    ASSERT_EQ(fans.frames, 3);
+    // The later frames are the first with some arms up or down: most of it stays as it was.
+    for (int frame = 1; frame < fans.frames; ++frame) {
+        int changed = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < width; ++x) {
+                const Pixel &first = picture.at(x, y), &later = picture.at(frame * width + x, y);
+                changed += first.a != later.a || first.r != later.r;
+            }
+        }
+        EXPECT_GT(changed, width * picture.height() / 100) << frame;
+        EXPECT_LT(changed, width * picture.height() / 8) << frame;
+    }
+
+    SceneryMeshes meshes;
+    RandomGenerator random;
+    meshes.Place(*Catalogued<SceneryModel>("Tier"), Matrix4(1), random);
+    GameObject& parent = GameObject::Create("Scenery");
+    meshes.AddRenderers(parent, 0);
+    for (const MeshRenderer* chunk : parent.GetComponentsInChildren<MeshRenderer>()) {
+        for (const Vector2& uv : chunk->mesh->uvs) ASSERT_LE(uv.x, 1.0f / 3 + 1e-4f) << "a card shows one frame";
+    }
+    const Material& material = *parent.GetComponentInChildren<MeshRenderer>()->sharedMaterial();
+    std::set<float> shown;
+    for (int beat = 0; beat < 9; ++beat) {
+        RunSeconds(Crowd::BEAT);
+        shown.insert(material.textureOffset.x);
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(0.0f, testing::FloatEq(1.0f / 3), testing::FloatEq(2.0f / 3)));
+    for (double beat = 0.5; beat < 60; ++beat) {
+        EXPECT_NE(Crowd::FrameAt(beat * Crowd::BEAT, 3), Crowd::FrameAt((beat + 1) * Crowd::BEAT, 3)) << beat;
+    }
+    DestroyImmediate(&parent);
 }
 
 TEST_F(SceneryTest, WithoutADeviceItSetsTheSunAndBuildsNothing) {
