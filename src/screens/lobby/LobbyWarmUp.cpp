@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <set>
+#include <utility>
 
 #include "data/CountryFlags.h"
 #include "data/GameData.h"
 #include "data/GameSetting.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Node.h"
+#include "engine/assets/Registry.h"
 #include "engine/assets/Resources.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/SpriteAtlas.h"
@@ -36,6 +39,8 @@ constexpr std::array SLOT_MACHINE_ART{"Machine - Cabinet", "Machine - Odd Bulbs"
 constexpr const char* RACE_SELECTION = "UI_Race";
 /// Each group's card: its sprite is the backdrop.
 constexpr const char* CAMPAIGN_CARD = "Prefab/UI/Race/Campaign Card";
+/// The garage and the shop build their rooms as their scenes load.
+constexpr std::array ROOMS{"Prefab/Showroom/Garage", "Prefab/Showroom/Shop"};
 
 /// Paints a sprite at the size that it has when it fits in a box of this size.
 void PaintFitted(const std::string& name, const Vector2& box) {
@@ -92,6 +97,13 @@ LobbyWarmUp::LobbyWarmUp() {
             }
         });
     }
+
+    for (const char* room : ROOMS) {
+        _pieces.emplace_back([this, room] {
+            std::ranges::move(Registry::instance().PrepareBuilds(Resources::LoadNode(room)),
+                              std::back_inserter(_pieces));
+        });
+    }
 }
 
 void LobbyWarmUp::AddFlags() {
@@ -118,7 +130,8 @@ void LobbyWarmUp::AddFlags() {
 }
 
 void LobbyWarmUp::Step() {
-    if (_next < _pieces.size()) _pieces[_next++]();
+    // A piece may add further pieces.
+    if (_next < _pieces.size()) std::exchange(_pieces[_next++], {})();
 }
 
 }  // namespace vantrel

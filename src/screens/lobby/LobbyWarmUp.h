@@ -1,7 +1,8 @@
 // Work that the lobby's screens would otherwise do in the frame that first shows them, done a piece a frame while the
 // lobby waits for the player: the fonts of every language's own name, which the settings list, the flags that the list
 // of countries opens on, the pictures of the race selection and of the repair screens, and the templates and the
-// largest art of the slot machine and of the race selection, at the size at which they are drawn.
+// largest art of the slot machine and of the race selection, at the size at which they are drawn, and the rooms of the
+// garage and the shop.
 #pragma once
 
 #include <functional>
@@ -12,6 +13,9 @@ namespace vantrel {
 class LobbyWarmUp {
 public:
     LobbyWarmUp();
+    // Its pieces may point back at it.
+    LobbyWarmUp(const LobbyWarmUp&) = delete;
+    LobbyWarmUp& operator=(const LobbyWarmUp&) = delete;
 
     /// Does the next piece, if any is left. Each takes a few milliseconds at most.
     void Step();
