@@ -1,6 +1,7 @@
 #include "engine/widgets/Label.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/graphics/Image.h"
 #include "engine/widgets/Rectangles.h"
 #include "engine/widgets/TextStyle.h"
 
@@ -123,6 +124,12 @@ std::string Label::FamiliesOf(const TextStyle& look) {
 
 void Label::LoadFonts(const std::string& text, const TextStyle& look) {
     TextLayout(Markup::Parse(text), {.families = FamiliesOf(look), .size = look.fontSize, .weight = look.weight});
+}
+
+void Label::DrawAhead(const std::string& sample, float pixelsPerUnit) const {
+    Request request = CurrentRequest();
+    request.overflow = Overflow::ResizeFreely;
+    TextLayout(Markup::Parse(sample), Format(request)).Rasterise(pixelsPerUnit, InkColor());
 }
 
 TextFormat Label::Format(const Request& request) const {

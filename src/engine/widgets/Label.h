@@ -31,6 +31,9 @@ public:
     static void SetTranslator(Translator translator);
     /// Lays a text out once in a style, which loads the fonts that its letters need before a label shows it.
     static void LoadFonts(const std::string& text, const TextStyle& look);
+    /// Lays out and rasterises a sample in this label's own look and size, which loads and sizes the fonts and the
+    /// glyphs that it needs before the label first shows a text such as it.
+    void DrawAhead(const std::string& sample, float pixelsPerUnit) const;
 
     void Describe(Fields& fields) override;
 

@@ -37,8 +37,14 @@ constexpr std::ptrdiff_t FLAGS_A_PIECE = 8;
 constexpr const char* SLOT_MACHINE = "UI_UpgradePieceGameMachine";
 constexpr std::array SLOT_MACHINE_ART{"Machine - Cabinet", "Machine - Odd Bulbs", "Machine - Even Bulbs"};
 constexpr const char* RACE_SELECTION = "UI_Race";
+/// Opens over the race selection on the first visit.
+constexpr const char* RACE_TUTORIAL = "UI_RaceRewardExplain";
 /// Each group's card: its sprite is the backdrop.
 constexpr const char* CAMPAIGN_CARD = "Prefab/UI/Race/Campaign Card";
+/// Laid out together.
+constexpr std::size_t LABELS_A_PIECE = 8;
+/// Drawn with a label's own text, so that the digits and capitals that code puts there later are at hand.
+constexpr const char* SAMPLE_TEXT = " 0123456789/%+ ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 /// The garage and the shop build their rooms as their scenes load.
 constexpr std::array ROOMS{"Prefab/Showroom/Garage", "Prefab/Showroom/Shop"};
 
@@ -78,6 +84,7 @@ LobbyWarmUp::LobbyWarmUp() {
 
     // The slot machine's art is as large as the screen, and the race selection's cards nearly so.
     _pieces.emplace_back([] { Resources::LoadTemplate(std::string(UI::ASSET_PATH) + SLOT_MACHINE); });
+    AddLabels(std::string(UI::ASSET_PATH) + SLOT_MACHINE);
     _pieces.emplace_back([] {
         const SpriteAtlas::Batch together;
         for (const char* name : SLOT_MACHINE_ART) {
@@ -86,6 +93,8 @@ LobbyWarmUp::LobbyWarmUp() {
         }
     });
     _pieces.emplace_back([] { Resources::LoadTemplate(std::string(UI::ASSET_PATH) + RACE_SELECTION); });
+    AddLabels(std::string(UI::ASSET_PATH) + RACE_SELECTION);
+    AddLabels(std::string(UI::ASSET_PATH) + RACE_TUTORIAL);
     for (const CampaignGroupData& group : data.campaignGroupDatas) {
         _pieces.emplace_back([images = group.images] {
             const Node* backdrop = Resources::LoadNode(CAMPAIGN_CARD).Find("Sprite");
@@ -104,6 +113,21 @@ LobbyWarmUp::LobbyWarmUp() {
                               std::back_inserter(_pieces));
         });
     }
+}
+
+void LobbyWarmUp::AddLabels(const std::string& screen) {
+    _pieces.emplace_back([this, screen] {
+        const GameObject* tree = Resources::LoadTemplate(screen);
+        const std::size_t count = tree ? tree->GetComponentsInChildren<Label>().size() : 0;
+        for (std::size_t from = 0; from < count; from += LABELS_A_PIECE) {
+            _pieces.emplace_back([screen, from] {
+                const std::vector<Label*> labels = Resources::LoadTemplate(screen)->GetComponentsInChildren<Label>();
+                for (std::size_t index = from; index < std::min(from + LABELS_A_PIECE, labels.size()); ++index) {
+                    labels[index]->DrawAhead(labels[index]->text() + SAMPLE_TEXT, WidgetRoot::pixelsPerUnit());
+                }
+            });
+        }
+    });
 }
 
 void LobbyWarmUp::AddFlags() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace vantrel {
@@ -22,6 +23,8 @@ public:
 
 private:
     void AddFlags();
+    /// Lays out the labels of a screen's template in their own looks, a few a piece.
+    void AddLabels(const std::string& screen);
 
     std::vector<std::function<void()>> _pieces;
     std::size_t _next = 0;

@@ -85,6 +85,20 @@ TEST_F(LabelTest, DoesNoTextWorkUntilSomethingThatMattersChanges) {
     EXPECT_EQ(TextLayout::statistics().rasters, before.rasters + 1);
 }
 
+TEST_F(LabelTest, DrawingASampleAheadLeavesTheLabelAsItWas) {
+    Label& label = MakeLabel("size: [300, 40], style: Heading");
+    Capture();
+    const TextLayout::Statistics before = TextLayout::statistics();
+
+    label.DrawAhead("0/36 ABC", 2);
+    EXPECT_EQ(TextLayout::statistics().layouts, before.layouts + 1);
+    EXPECT_EQ(TextLayout::statistics().rasters, before.rasters + 1);
+    Capture();
+    EXPECT_EQ(TextLayout::statistics().layouts, before.layouts + 1);
+    EXPECT_EQ(TextLayout::statistics().rasters, before.rasters + 1);
+    EXPECT_EQ(label.text(), SENTENCE);
+}
+
 TEST_F(LabelTest, MarkupColoursAreNotTintedByTheLabels) {
     MakeLabel("color: '#0000FF', fontSize: 60", "H[FF0000]H");
     const Image screen = Capture();
