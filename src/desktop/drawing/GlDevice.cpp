@@ -132,6 +132,8 @@ public:
         glFinish();
     }
 
+    void Upload(const Texture& texture) override { _surfaces.Prepare(texture); }
+
     std::string description() const override { return DriverText(GL_RENDERER); }
 
 private:

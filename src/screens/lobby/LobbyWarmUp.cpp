@@ -13,6 +13,8 @@
 #include "engine/assets/Node.h"
 #include "engine/assets/Registry.h"
 #include "engine/assets/Resources.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Texture.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/SpriteAtlas.h"
 #include "engine/widgets/TextStyle.h"
@@ -85,24 +87,22 @@ LobbyWarmUp::LobbyWarmUp() {
     // The slot machine's art is as large as the screen, and the race selection's cards nearly so.
     _pieces.emplace_back([] { Resources::LoadTemplate(std::string(UI::ASSET_PATH) + SLOT_MACHINE); });
     AddLabels(std::string(UI::ASSET_PATH) + SLOT_MACHINE);
-    _pieces.emplace_back([] {
-        const SpriteAtlas::Batch together;
+    AddPainting([](Textures& textures) {
         for (const char* name : SLOT_MACHINE_ART) {
             if (const SpriteSource* art = SpriteAtlas::Find(name))
-                SpriteAtlas::PaintAhead(name, art->size, WidgetRoot::pixelsPerUnit());
+                textures.push_back(SpriteAtlas::PaintAhead(name, art->size, WidgetRoot::pixelsPerUnit()));
         }
     });
     _pieces.emplace_back([] { Resources::LoadTemplate(std::string(UI::ASSET_PATH) + RACE_SELECTION); });
     AddLabels(std::string(UI::ASSET_PATH) + RACE_SELECTION);
     AddLabels(std::string(UI::ASSET_PATH) + RACE_TUTORIAL);
     for (const CampaignGroupData& group : data.campaignGroupDatas) {
-        _pieces.emplace_back([images = group.images] {
+        AddPainting([images = group.images](Textures& textures) {
             const Node* backdrop = Resources::LoadNode(CAMPAIGN_CARD).Find("Sprite");
             const Node* size = backdrop ? backdrop->Find("size") : nullptr;
             if (!size) return;
-            const SpriteAtlas::Batch together;
             for (const std::string& name : images) {
-                SpriteAtlas::PaintAhead(name, ReadAs<Vector2>(*size), WidgetRoot::pixelsPerUnit());
+                textures.push_back(SpriteAtlas::PaintAhead(name, ReadAs<Vector2>(*size), WidgetRoot::pixelsPerUnit()));
             }
         });
     }
@@ -113,6 +113,20 @@ LobbyWarmUp::LobbyWarmUp() {
                               std::back_inserter(_pieces));
         });
     }
+}
+
+void LobbyWarmUp::AddPainting(std::function<void(Textures&)> paint) {
+    auto textures = std::make_shared<Textures>();
+    _pieces.emplace_back([paint = std::move(paint), textures] {
+        const SpriteAtlas::Batch together;
+        paint(*textures);
+    });
+    _pieces.emplace_back([textures] {
+        for (const std::shared_ptr<Texture>& texture : *textures) {
+            if (texture) Graphics::UploadAhead(*texture);
+        }
+        textures->clear();
+    });
 }
 
 void LobbyWarmUp::AddLabels(const std::string& screen) {

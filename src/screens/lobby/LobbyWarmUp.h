@@ -6,10 +6,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace vantrel {
+
+class Texture;
 
 class LobbyWarmUp {
 public:
@@ -22,7 +25,11 @@ public:
     void Step();
 
 private:
+    using Textures = std::vector<std::shared_ptr<Texture>>;
+
     void AddFlags();
+    /// Paints the art that `paint` asks for together, and hands the drawing device its textures in the next piece.
+    void AddPainting(std::function<void(Textures&)> paint);
     /// Lays out the labels of a screen's template in their own looks, a few a piece.
     void AddLabels(const std::string& screen);
 
