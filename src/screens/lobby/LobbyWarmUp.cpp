@@ -51,11 +51,11 @@ constexpr const char* SAMPLE_TEXT = " 0123456789/%+ ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr std::array ROOMS{"Prefab/Showroom/Garage", "Prefab/Showroom/Shop"};
 
 /// Paints a sprite at the size that it has when it fits in a box of this size.
-void PaintFitted(const std::string& name, const Vector2& box) {
-    if (const SpriteSource* source = SpriteAtlas::Find(name)) {
-        const Vector2 fitted = source->size * std::min(box.x / source->size.x, box.y / source->size.y);
-        SpriteAtlas::PaintAhead(name, fitted, WidgetRoot::pixelsPerUnit());
-    }
+std::shared_ptr<Texture> PaintFitted(const std::string& name, const Vector2& box) {
+    const SpriteSource* source = SpriteAtlas::Find(name);
+    if (!source) return nullptr;
+    const Vector2 fitted = source->size * std::min(box.x / source->size.x, box.y / source->size.y);
+    return SpriteAtlas::PaintAhead(name, fitted, WidgetRoot::pixelsPerUnit());
 }
 
 }  // namespace
@@ -72,16 +72,26 @@ LobbyWarmUp::LobbyWarmUp() {
 
     std::set<std::string> pictures;
     for (const MapAIBalanceData& map : data.mapAIBalanceDatas) pictures.insert(RaceTexts::MapTitleSprite(map.mapName));
+    std::vector<std::string> examples;
     for (const CampaignGroupData& group : data.campaignGroupDatas) {
         const auto& motorbikes = data.motorbikeDatas;
         const auto example = std::find_if(motorbikes.rbegin(), motorbikes.rend(),
                                           [&group](const MotorbikeData& bike) { return bike.class_ == group.class_; });
-        if (example != motorbikes.rend()) pictures.insert(example->preshotSpriteName);
+        if (example != motorbikes.rend()) examples.push_back(example->preshotSpriteName);
     }
     for (const PerformanceData& part : data.engineOilDatas) pictures.insert(part.preshotSpriteName);
     for (const PerformanceData& part : data.tireDatas) pictures.insert(part.preshotSpriteName);
     for (const std::string& name : pictures) {
         _pieces.emplace_back([name] { SpriteAtlas::PaintAhead(name); });
+    }
+    // Each campaign card shows a motorbike of its class, averaged down to the card's picture.
+    for (const std::string& name : examples) {
+        AddPainting([name](Textures& textures) {
+            const Node* children = Resources::LoadNode(CAMPAIGN_CARD).Find("children");
+            const Node* size = children ? children->Find("Motorbike") : nullptr;
+            for (const char* step : {"Sprite", "size"}) size = size ? size->Find(step) : nullptr;
+            if (size) textures.push_back(PaintFitted(name, ReadAs<Vector2>(*size)));
+        });
     }
 
     // The slot machine's art is as large as the screen, and the race selection's cards nearly so.
