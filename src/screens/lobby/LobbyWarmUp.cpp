@@ -15,6 +15,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Texture.h"
+#include "engine/scene/GameObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/SpriteAtlas.h"
 #include "engine/widgets/TextStyle.h"
@@ -60,7 +61,14 @@ std::shared_ptr<Texture> PaintFitted(const std::string& name, const Vector2& box
 
 }  // namespace
 
-LobbyWarmUp::LobbyWarmUp() {
+LobbyWarmUp::LobbyWarmUp(const GameObject& lobby) {
+    static bool isFirstLobby = true;
+    if (std::exchange(isFirstLobby, false)) {
+        for (const Label* label : lobby.GetComponentsInChildren<Label>()) {
+            label->DrawAhead(label->text() + SAMPLE_TEXT, WidgetRoot::pixelsPerUnit());
+        }
+    }
+
     const GameData& data = GameData::instance();
     if (const std::shared_ptr<TextStyle> style = TextStyle::Load(LANGUAGE_STYLE)) {
         for (const LocalizeData& locale : data.localizeDatas) {

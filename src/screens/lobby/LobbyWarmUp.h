@@ -12,11 +12,14 @@
 
 namespace vantrel {
 
+class GameObject;
 class Texture;
 
 class LobbyWarmUp {
 public:
-    LobbyWarmUp();
+    /// The first lobby of the game, which is loading anyway, lays out its own labels at once, so that its side panel's
+    /// pages need load no fonts when the tutorial first shows them.
+    explicit LobbyWarmUp(const GameObject& lobby);
     // Its pieces may point back at it.
     LobbyWarmUp(const LobbyWarmUp&) = delete;
     LobbyWarmUp& operator=(const LobbyWarmUp&) = delete;
