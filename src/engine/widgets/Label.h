@@ -94,6 +94,7 @@ private:
     static std::string FamiliesOf(const TextStyle& look);
     TextFormat Format(const Request& request) const;
     TextLayout LayOut(const Request& request) const;
+    std::string KeyOf(const Request& request) const;
     TextLayout ShrinkToFit(TextFormat format, const Vector2& box) const;
     void ForgetLayout() const;
     /// The colour that is painted into the raster: white, unless the markup has colours of its own.
@@ -112,7 +113,9 @@ private:
     mutable bool _isTranslated = false;
     mutable Markup _markup;
     mutable Request _request;
-    mutable std::optional<TextLayout> _layout;
+    /// Shared with the labels that show the same text in the same look and box, such as the many "0%" of a list.
+    mutable std::shared_ptr<const TextLayout> _layout;
+    mutable std::string _layoutKey;
     std::shared_ptr<Texture> _raster;
     mutable bool _rasterIsStale = true;
     float _rasterScale = 0;  ///< Pixels a unit.
