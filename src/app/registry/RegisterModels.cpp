@@ -22,7 +22,7 @@ void RegisterModels(Registry& registry) {
     registry.AddBuilder("Motorbike", MotorbikeBuilder::Build);
     registry.AddBuilder("Prop", BuildProp);
     registry.AddBuilder("Rider", BuildRider);
-    registry.AddBuilder("Showroom", ShowroomBuilder::BuildRoom);
+    registry.AddBuilder("Showroom", ShowroomBuilder::BuildRoom, ShowroomBuilder::PrepareRoom);
     registry.AddBuilder("Suit", BuildSuit);
     registry.AddBuilder("Tire", BuildTire);
 

@@ -1,5 +1,8 @@
 #include "content/showroom/ShowroomBuilder.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "content/shapes/Coat.h"
 #include "content/shapes/ShapeMesh.h"
 #include "content/shapes/Shapes.h"
@@ -64,13 +67,109 @@ Shape Darkness(const Vector3& roomSize) {
     return Shapes::Box(roomSize * Vector3(1, 2, 1) + MARGIN).Flip().Tint({0, 0, 0, 1});
 }
 
-MeshRenderer& AddBaked(GameObject& room, const char* name, const Shape& shape, std::shared_ptr<Texture> texture) {
+/// What a room is made of. Scenes with the same room share it, so that a scene that comes back finds its room made.
+struct BakedRoom {
+    std::shared_ptr<Mesh> furniture;
+    std::shared_ptr<Mesh> wall;
+    std::shared_ptr<Texture> wallPaint;
+    std::shared_ptr<Mesh> floor;
+    std::shared_ptr<Texture> floorPaint;
+};
+
+/// The making of a room, in steps of a few milliseconds each.
+class RoomBake {
+public:
+    static constexpr int STEPS = 4;
+
+    explicit RoomBake(const Node& parameters) : _design(ReadAs<ShowroomDesign>(parameters)) {}
+
+    void Step(int step) {
+        const RoomShell& shell = _design.shell;
+        Shape& furniture = _furnishing.shape;
+        switch (step) {
+            case 0:
+                furniture = shell.BuildBands();
+                _design.furniture.AddTo(_furnishing);
+                _light.emplace(_design.ambient, _furnishing.lamps);
+                break;
+            case 1:
+                BakeLight(furniture, *_light);
+                furniture.Add(ReflectionOf(furniture, _design.polish)).Add(Darkness(shell.size));
+                room.furniture = ToMesh(furniture);
+                furniture = {};
+                break;
+            case 2: {
+                Shape wall = shell.BuildWall(shell.size.y);
+                wall.Add(ReflectionOf(shell.BuildWall(REFLECTED_HEIGHT), _design.polish));
+                room.wall = ToMesh(wall);
+                room.wallPaint = shell.PaintWall(*_light);
+                break;
+            }
+            default:
+                room.floor = ToMesh(shell.BuildFloor());
+                room.floorPaint = shell.PaintFloor(*_light, _furnishing.shadows);
+                break;
+        }
+    }
+
+    BakedRoom room;
+
+private:
+    ShowroomDesign _design;
+    Furnishing _furnishing;
+    std::optional<RoomLight> _light;
+};
+
+/// The lobby's, the garage's and the shop's rooms, and one to spare; the one used last is at the back.
+constexpr std::size_t KEPT_ROOMS = 4;
+
+std::vector<std::pair<std::string, std::shared_ptr<const BakedRoom>>>& KeptRooms() {
+    static std::vector<std::pair<std::string, std::shared_ptr<const BakedRoom>>> rooms;
+    return rooms;
+}
+
+std::shared_ptr<const BakedRoom> FindKept(const std::string& key) {
+    auto& rooms = KeptRooms();
+    const auto found = std::ranges::find(rooms, key, [](const auto& entry) { return entry.first; });
+    if (found == rooms.end()) return nullptr;
+    std::rotate(found, found + 1, rooms.end());
+    return rooms.back().second;
+}
+
+std::shared_ptr<const BakedRoom> Keep(const std::string& key, BakedRoom room) {
+    auto& rooms = KeptRooms();
+    std::erase_if(rooms, [&key](const auto& entry) { return entry.first == key; });
+    if (rooms.size() == KEPT_ROOMS) rooms.erase(rooms.begin());
+    return rooms.emplace_back(key, std::make_shared<const BakedRoom>(std::move(room))).second;
+}
+
+/// The parameters as one text, equal for equal parameters.
+void AddKeyOf(const Node& node, std::string& key) {
+    key += node.key();
+    if (node.isScalar()) {
+        key += '=' + std::to_string(node.text().size()) + ':' + node.text();
+    } else if (node.isList() || node.isMap()) {
+        key += node.isList() ? '[' : '{';
+        for (const Node& child : node.isList() ? node.items() : node.entries()) AddKeyOf(child, key);
+        key += node.isList() ? ']' : '}';
+    }
+    key += ';';
+}
+
+std::string KeyOf(const Node& parameters) {
+    std::string key;
+    AddKeyOf(parameters, key);
+    return key;
+}
+
+MeshRenderer& AddBaked(GameObject& room, const char* name, std::shared_ptr<Mesh> mesh,
+                       std::shared_ptr<Texture> texture) {
     auto material = std::make_shared<Material>();
     material->shader = Shader::Unlit;
     material->fog = 0;
     material->mainTexture = std::move(texture);
     auto& renderer = GameObject::Create(name, &room.transform()).AddComponent<MeshRenderer>();
-    renderer.mesh = ToMesh(shape);
+    renderer.mesh = std::move(mesh);
     renderer.setSharedMaterial(std::move(material));
     return renderer;
 }
@@ -78,25 +177,40 @@ MeshRenderer& AddBaked(GameObject& room, const char* name, const Shape& shape, s
 }  // namespace
 
 void ShowroomBuilder::BuildRoom(GameObject& object, const Node& parameters) {
-    const auto design = ReadAs<ShowroomDesign>(parameters);
-    const RoomShell& shell = design.shell;
-    Furnishing furnishing{.shape = shell.BuildBands()};
-    design.furniture.AddTo(furnishing);
-    const RoomLight light(design.ambient, furnishing.lamps);
-
-    Shape& furniture = furnishing.shape;
-    BakeLight(furniture, light);
-    furniture.Add(ReflectionOf(furniture, design.polish)).Add(Darkness(shell.size));
-    AddBaked(object, "Furniture", furniture, nullptr);
-
-    Shape wall = shell.BuildWall(shell.size.y);
-    wall.Add(ReflectionOf(shell.BuildWall(REFLECTED_HEIGHT), design.polish));
-    AddBaked(object, "Wall", wall, shell.PaintWall(light));
-
+    const std::string key = KeyOf(parameters);
+    std::shared_ptr<const BakedRoom> room = FindKept(key);
+    if (!room) {
+        RoomBake bake(parameters);
+        for (int step = 0; step < RoomBake::STEPS; ++step) bake.Step(step);
+        room = Keep(key, std::move(bake.room));
+    }
+    AddBaked(object, "Furniture", room->furniture, nullptr);
+    AddBaked(object, "Wall", room->wall, room->wallPaint);
     // The floor adds its own colour to the reflection that shows through it.
-    MeshRenderer& floor = AddBaked(object, "Floor", shell.BuildFloor(), shell.PaintFloor(light, furnishing.shadows));
+    MeshRenderer& floor = AddBaked(object, "Floor", room->floor, room->floorPaint);
     floor.sharedMaterial()->blend = Blend::Additive;
     floor.sortingOrder = FLOOR_SORTING_ORDER;
+}
+
+std::vector<std::function<void()>> ShowroomBuilder::PrepareRoom(const Node& parameters) {
+    struct Preparing {
+        std::string key;
+        Node parameters;
+        std::optional<RoomBake> bake;
+    };
+    auto preparing = std::make_shared<Preparing>(Preparing{.key = KeyOf(parameters), .parameters = parameters});
+    std::vector<std::function<void()>> pieces;
+    for (int step = 0; step < RoomBake::STEPS; ++step) {
+        pieces.emplace_back([preparing, step] {
+            if (step == 0 && !FindKept(preparing->key)) preparing->bake.emplace(preparing->parameters);
+            if (!preparing->bake) return;
+            preparing->bake->Step(step);
+            if (step + 1 < RoomBake::STEPS) return;
+            Keep(preparing->key, std::move(preparing->bake->room));
+            preparing->bake.reset();
+        });
+    }
+    return pieces;
 }
 
 void ShowroomBuilder::BuildFixture(GameObject& object, const Node& parameters) {

@@ -132,6 +132,8 @@ public:
         glFinish();
     }
 
+    void Upload(const Texture& texture) override { _surfaces.Prepare(texture); }
+
     std::string description() const override { return DriverText(GL_RENDERER); }
 
 private:
@@ -168,7 +170,9 @@ private:
         const bool multisampled = plan.quality.smoothEdges && CanAffordMultisampling(views, plan);
         const bool filterEdges = plan.quality.smoothEdges && !multisampled;
         RenderTarget& scene = (multisampled ? _smoothScene : _plainScene).Resize(size.width, size.height);
-        (multisampled ? _plainScene : _smoothScene).Release();
+        // The showroom and the menus over it take turns with the two, so both are kept while edges are smoothed: making
+        // one anew costs its first frame the clearing of all its memory.
+        if (!plan.quality.smoothEdges) _smoothScene.Release();
         if (!PaintsWholePicture(views.front())) ClearCanvas(scene.canvas(), plan);
         for (const ViewPlan& view : views) {
             const bool last = &view == &views.back();

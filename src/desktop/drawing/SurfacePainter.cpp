@@ -133,11 +133,15 @@ void SurfacePainter::Draw(std::span<const DrawItem> items, const ViewPlan& view,
 void SurfacePainter::Prepare(std::span<const DrawItem> items) {
     for (const DrawItem& item : items) {
         for (const Texture* texture : {item.material->mainTexture.get(), item.material->emissionTexture.get()}) {
-            if (!texture || texture->image().empty()) continue;
-            GlTexture& copy = _textures[texture->revision()];
-            if (!copy.current(*texture)) copy.Refresh(*texture);
+            if (texture) Prepare(*texture);
         }
     }
+}
+
+void SurfacePainter::Prepare(const Texture& texture) {
+    if (texture.image().empty()) return;
+    GlTexture& copy = _textures[texture.revision()];
+    if (!copy.current(texture)) copy.Refresh(texture);
 }
 
 void SurfacePainter::FreeOrphans() {
@@ -146,7 +150,13 @@ void SurfacePainter::FreeOrphans() {
 }
 
 ShaderProgram& SurfacePainter::ProgramFor(unsigned features) {
-    if (!_programs[features]) _programs[features] = Compile(features);
+    if (!_programs[features]) {
+        auto t0 = std::chrono::steady_clock::now();
+        _programs[features] = Compile(features);
+        if (getenv("TIMING"))
+            fprintf(stderr, "COMPILE %x %.1f ms\n", features,
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
     return *_programs[features];
 }
 

@@ -20,6 +20,8 @@ public:
     /// Copies the textures that have changed since they were last drawn. Done before a frame's first draw, it spares
     /// a software renderer from waiting, halfway through the frame, until the pixels already handed on are filled.
     void Prepare(std::span<const DrawItem> items);
+    /// Copies one texture, if it has changed since it was last copied.
+    void Prepare(const Texture& texture);
     void FreeOrphans();
 
     MipmapFilter mipmapFilter = MipmapFilter::Nearest;

@@ -1,5 +1,8 @@
 #include "engine/assets/Registry.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace vantrel {
 
 Registry& Registry::instance() {
@@ -15,6 +18,23 @@ const ComponentType* Registry::FindComponent(std::string_view name) const {
 const Registry::Builder* Registry::FindBuilder(std::string_view name) const {
     const auto found = _builders.find(name);
     return found == _builders.end() ? nullptr : &found->second;
+}
+
+std::vector<Registry::Piece> Registry::PrepareBuilds(const Node& file) const {
+    std::vector<Piece> pieces;
+    if (!file.isMap()) return pieces;
+    if (const Node* builds = file.Find("build")) {
+        for (const Node& parameters : builds->entries()) {
+            const auto preparer = _preparers.find(parameters.key());
+            if (preparer == _preparers.end()) continue;
+            std::ranges::move(preparer->second(parameters), std::back_inserter(pieces));
+        }
+    }
+    if (const Node* children = file.Find("children")) {
+        for (const Node& child : children->entries())
+            std::ranges::move(PrepareBuilds(child), std::back_inserter(pieces));
+    }
+    return pieces;
 }
 
 const Registry::Loader* Registry::FindAssetLoader(std::string_view path) const {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Fields.h"
 
@@ -16,6 +17,11 @@ public:
     using Builder = std::function<void(GameObject& object, const Node& parameters)>;
     /// Loads the file at a resource path and throws `AssetError` when it is faulty.
     using Loader = std::function<void(const std::string& path)>;
+    /// A piece of work that takes a few milliseconds at most.
+    using Piece = std::function<void()>;
+    /// Does the work of a later build of these parameters in pieces that can be done ahead, one a frame. The build
+    /// then takes what they made.
+    using Preparer = std::function<std::vector<Piece>(const Node& parameters)>;
 
     static Registry& instance();
 
@@ -24,7 +30,10 @@ public:
         (_components.emplace(TypeName<Components>(), &COMPONENT_TYPE<Components>), ...);
     }
 
-    void AddBuilder(std::string name, Builder builder) { _builders[std::move(name)] = std::move(builder); }
+    void AddBuilder(std::string name, Builder builder, Preparer preparer = {}) {
+        if (preparer) _preparers[name] = std::move(preparer);
+        _builders[std::move(name)] = std::move(builder);
+    }
 
     /// Says that the YAML files whose path begins with `prefix` hold a T and no template, for the asset check.
     template <class T>
@@ -35,6 +44,8 @@ public:
 
     const ComponentType* FindComponent(std::string_view name) const;
     const Builder* FindBuilder(std::string_view name) const;
+    /// The pieces that prepare the builds of a template's own objects, not those of the templates that it embeds.
+    std::vector<Piece> PrepareBuilds(const Node& file) const;
     /// The loader with the longest prefix of the path; null for a template or a scene.
     const Loader* FindAssetLoader(std::string_view path) const;
 
@@ -43,6 +54,7 @@ public:
 private:
     std::map<std::string_view, const ComponentType*> _components;
     std::map<std::string, Builder, std::less<>> _builders;
+    std::map<std::string, Preparer, std::less<>> _preparers;
     std::map<std::string, Loader> _assets;
 };
 

@@ -59,6 +59,10 @@ void DrawFrame() {
     if (device && device->hasDisplay()) device->Present(PlanFrame());
 }
 
+void UploadAhead(const Texture& texture) {
+    if (DrawingDevice* device = Host::Find<DrawingDevice>()) device->Upload(texture);
+}
+
 Image DrawImage(const FramePlan& plan) {
     DrawingDevice* device = Host::Find<DrawingDevice>();
     if (device && plan.width > 0 && plan.height > 0) return device->DrawImage(plan);

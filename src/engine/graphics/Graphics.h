@@ -9,6 +9,7 @@ namespace vantrel {
 
 class Camera;
 class GameObject;
+class Texture;
 
 /// How a model poses for its picture.
 struct ModelShot {
@@ -33,6 +34,8 @@ float pixelScale();
 const FramePlan& PlanFrame();
 /// Shows the frame on the display, if there is one. The frame loop calls it.
 void DrawFrame();
+/// Hands the device a texture that is about to be drawn, such as art painted ahead, while there is time for it.
+void UploadAhead(const Texture& texture);
 
 /// The plan at its own size.
 Image DrawImage(const FramePlan& plan);

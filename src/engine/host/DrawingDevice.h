@@ -7,6 +7,7 @@
 namespace vantrel {
 
 class Image;
+class Texture;
 struct FramePlan;
 
 class DrawingDevice {
@@ -23,6 +24,8 @@ public:
     virtual Image DrawImage(const FramePlan& plan) = 0;
     /// Draws as `DrawImage` does and waits until that is done, but reads nothing back.
     virtual void DrawUnseen(const FramePlan& plan) = 0;
+    /// Takes its copy of a texture now, so that the frame that first draws it need not.
+    virtual void Upload(const Texture&) {}
     /// The driver's name for the hardware.
     virtual std::string description() const = 0;
 };

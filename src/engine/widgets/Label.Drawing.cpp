@@ -1,4 +1,8 @@
 #include "engine/widgets/Label.h"
+
+#include <sstream>
+#include <unordered_map>
+
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/Texture.h"
 #include "engine/widgets/Rectangles.h"
@@ -6,6 +10,26 @@
 
 namespace vantrel {
 namespace {
+
+/// Kept this many at most before the ones that no label holds any longer are let go.
+constexpr std::size_t SHARED_RASTERS = 512;
+
+/// Labels that share a layout and are drawn at the same scale in the same ink share their raster too.
+std::shared_ptr<Texture> SharedRaster(const std::string& layoutKey, const TextLayout& layout, float scale,
+                                      const Color& ink) {
+    static std::unordered_map<std::string, std::weak_ptr<Texture>> rasters;
+    if (rasters.size() > SHARED_RASTERS)
+        std::erase_if(rasters, [](const auto& entry) { return entry.second.expired(); });
+    std::ostringstream key;
+    key << layoutKey << '\0' << scale << ' ' << ink.r << ' ' << ink.g << ' ' << ink.b << ' ' << ink.a;
+    std::weak_ptr<Texture>& shared = rasters[key.str()];
+    if (std::shared_ptr<Texture> raster = shared.lock()) return raster;
+    auto raster = std::make_shared<Texture>(layout.Rasterise(scale, ink));
+    raster->wrap = Texture::Wrap::Clamp;
+    raster->mipmaps = false;
+    shared = raster;
+    return raster;
+}
 
 /// The scale at which the raster of a very long text still fits a texture.
 float AffordableScale(const TextLayout& layout, float pixelsPerUnit) {
@@ -48,12 +72,9 @@ std::shared_ptr<Texture> Label::Build(Mesh& mesh, float pixelsPerUnit) {
     if (_markup.text.empty()) return nullptr;
 
     const float scale = AffordableScale(lines, pixelsPerUnit);
-    if (!_raster) {
-        _raster = std::make_shared<Texture>();
-        _raster->wrap = Texture::Wrap::Clamp;
-        _raster->mipmaps = false;
-    }
-    if (_rasterIsStale || scale != _rasterScale) _raster->setImage(lines.Rasterise(scale, _rasterInk));
+    // A raster may be shared, so a change takes another rather than painting over it.
+    if (!_raster || _rasterIsStale || scale != _rasterScale)
+        _raster = SharedRaster(_layoutKey, lines, scale, _rasterInk);
     _rasterIsStale = false;
     _rasterScale = scale;
 

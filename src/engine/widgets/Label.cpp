@@ -1,11 +1,24 @@
 #include "engine/widgets/Label.h"
 
+#include <sstream>
+#include <unordered_map>
+
 #include "engine/assets/Fields.h"
+#include "engine/graphics/Image.h"
 #include "engine/widgets/Rectangles.h"
 #include "engine/widgets/TextStyle.h"
 
 namespace vantrel {
 namespace {
+
+/// Kept this many at most before the ones that no label holds any longer are let go.
+constexpr std::size_t SHARED_TEXTS = 512;
+
+std::unordered_map<std::string, std::weak_ptr<const TextLayout>>& SharedLayouts() {
+    static std::unordered_map<std::string, std::weak_ptr<const TextLayout>> layouts;
+    if (layouts.size() > SHARED_TEXTS) std::erase_if(layouts, [](const auto& entry) { return entry.second.expired(); });
+    return layouts;
+}
 
 constexpr const char* DEFAULT_STYLE = "Body";
 /// Between them these have the glyphs of every language of the game.
@@ -125,6 +138,12 @@ void Label::LoadFonts(const std::string& text, const TextStyle& look) {
     TextLayout(Markup::Parse(text), {.families = FamiliesOf(look), .size = look.fontSize, .weight = look.weight});
 }
 
+void Label::DrawAhead(const std::string& sample, float pixelsPerUnit) const {
+    Request request = CurrentRequest();
+    request.overflow = Overflow::ResizeFreely;
+    TextLayout(Markup::Parse(sample), Format(request)).Rasterise(pixelsPerUnit, InkColor());
+}
+
 TextFormat Label::Format(const Request& request) const {
     const TextStyle& look = style();
     return {.families = FamiliesOf(look),
@@ -142,10 +161,26 @@ const TextLayout& Label::layout() const {
     if (!_layout || request != _request) {
         ForgetLayout();
         _markup = Markup::Parse(text());
-        _layout = LayOut(request);
+        _layoutKey = KeyOf(request);
+        std::weak_ptr<const TextLayout>& shared = SharedLayouts()[_layoutKey];
+        _layout = shared.lock();
+        if (!_layout) {
+            _layout = std::make_shared<const TextLayout>(LayOut(request));
+            shared = _layout;
+        }
         _request = request;
     }
     return *_layout;
+}
+
+std::string Label::KeyOf(const Request& request) const {
+    const TextFormat format = Format(request);
+    std::ostringstream key;
+    key << text() << '\0' << format.families << '\0' << format.size << ' ' << format.weight << ' ' << format.italic
+        << ' ' << format.letterSpacing << ' ' << format.lineSpacing << ' ' << static_cast<int>(format.alignment) << ' '
+        << static_cast<int>(format.effect) << ' ' << static_cast<int>(request.overflow) << ' ' << request.box.x << ' '
+        << request.box.y;
+    return key.str();
 }
 
 void Label::ForgetLayout() const {

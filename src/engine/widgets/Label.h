@@ -31,6 +31,9 @@ public:
     static void SetTranslator(Translator translator);
     /// Lays a text out once in a style, which loads the fonts that its letters need before a label shows it.
     static void LoadFonts(const std::string& text, const TextStyle& look);
+    /// Lays out and rasterises a sample in this label's own look and size, which loads and sizes the fonts and the
+    /// glyphs that it needs before the label first shows a text such as it.
+    void DrawAhead(const std::string& sample, float pixelsPerUnit) const;
 
     void Describe(Fields& fields) override;
 
@@ -91,6 +94,7 @@ private:
     static std::string FamiliesOf(const TextStyle& look);
     TextFormat Format(const Request& request) const;
     TextLayout LayOut(const Request& request) const;
+    std::string KeyOf(const Request& request) const;
     TextLayout ShrinkToFit(TextFormat format, const Vector2& box) const;
     void ForgetLayout() const;
     /// The colour that is painted into the raster: white, unless the markup has colours of its own.
@@ -109,7 +113,9 @@ private:
     mutable bool _isTranslated = false;
     mutable Markup _markup;
     mutable Request _request;
-    mutable std::optional<TextLayout> _layout;
+    /// Shared with the labels that show the same text in the same look and box, such as the many "0%" of a list.
+    mutable std::shared_ptr<const TextLayout> _layout;
+    mutable std::string _layoutKey;
     std::shared_ptr<Texture> _raster;
     mutable bool _rasterIsStale = true;
     float _rasterScale = 0;  ///< Pixels a unit.

@@ -258,10 +258,7 @@ void SpriteAtlas::PaintAhead(const std::string& name) {
 
 std::shared_ptr<Texture> SpriteAtlas::PaintAhead(const std::string& name, const Vector2& size, float pixelsPerUnit) {
     const SpriteSource* source = Find(name);
-    if (!source || source->paint) {
-        PaintAhead(name);
-        return nullptr;
-    }
+    if (!source) return nullptr;
     return GetTexture(name, SpriteShape(*source, source->border, {0, 0, size.x, size.y}, pixelsPerUnit).pixels());
 }
 

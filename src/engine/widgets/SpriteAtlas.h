@@ -52,8 +52,8 @@ inline bool Contains(const std::string& name) {
 std::shared_ptr<Texture> GetTexture(const std::string& name, const Vector2Int& pixels);
 /// Paints a picture ahead of its first drawing; nothing for SVG art or an unknown name.
 void PaintAhead(const std::string& name);
-/// Paints SVG art ahead of its first drawing as a sprite `size` units large, at this many pixels a unit, and returns
-/// the texture that such a sprite then draws with. A picture is painted as by `PaintAhead(name)`, and gives null.
+/// Paints art ahead of its first drawing as a sprite `size` units large, at this many pixels a unit, and returns the
+/// texture that such a sprite then draws with: SVG art at that size, a picture averaged down to it.
 std::shared_ptr<Texture> PaintAhead(const std::string& name, const Vector2& size, float pixelsPerUnit);
 
 /// While one lives, the SVG art that `GetTexture` has not painted yet is painted when it ends, on several threads at

@@ -2,14 +2,20 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <set>
+#include <utility>
 
 #include "data/CountryFlags.h"
 #include "data/GameData.h"
 #include "data/GameSetting.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Node.h"
+#include "engine/assets/Registry.h"
 #include "engine/assets/Resources.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Texture.h"
+#include "engine/scene/GameObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/SpriteAtlas.h"
 #include "engine/widgets/TextStyle.h"
@@ -34,20 +40,35 @@ constexpr std::ptrdiff_t FLAGS_A_PIECE = 8;
 constexpr const char* SLOT_MACHINE = "UI_UpgradePieceGameMachine";
 constexpr std::array SLOT_MACHINE_ART{"Machine - Cabinet", "Machine - Odd Bulbs", "Machine - Even Bulbs"};
 constexpr const char* RACE_SELECTION = "UI_Race";
+/// Opens over the race selection on the first visit.
+constexpr const char* RACE_TUTORIAL = "UI_RaceRewardExplain";
 /// Each group's card: its sprite is the backdrop.
 constexpr const char* CAMPAIGN_CARD = "Prefab/UI/Race/Campaign Card";
+/// Laid out together.
+constexpr std::size_t LABELS_A_PIECE = 8;
+/// Drawn with a label's own text, so that the digits and capitals that code puts there later are at hand.
+constexpr const char* SAMPLE_TEXT = " 0123456789/%+ ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+/// The garage and the shop build their rooms as their scenes load.
+constexpr std::array ROOMS{"Prefab/Showroom/Garage", "Prefab/Showroom/Shop"};
 
 /// Paints a sprite at the size that it has when it fits in a box of this size.
-void PaintFitted(const std::string& name, const Vector2& box) {
-    if (const SpriteSource* source = SpriteAtlas::Find(name)) {
-        const Vector2 fitted = source->size * std::min(box.x / source->size.x, box.y / source->size.y);
-        SpriteAtlas::PaintAhead(name, fitted, WidgetRoot::pixelsPerUnit());
-    }
+std::shared_ptr<Texture> PaintFitted(const std::string& name, const Vector2& box) {
+    const SpriteSource* source = SpriteAtlas::Find(name);
+    if (!source) return nullptr;
+    const Vector2 fitted = source->size * std::min(box.x / source->size.x, box.y / source->size.y);
+    return SpriteAtlas::PaintAhead(name, fitted, WidgetRoot::pixelsPerUnit());
 }
 
 }  // namespace
 
-LobbyWarmUp::LobbyWarmUp() {
+LobbyWarmUp::LobbyWarmUp(const GameObject& lobby) {
+    static bool isFirstLobby = true;
+    if (std::exchange(isFirstLobby, false)) {
+        for (const Label* label : lobby.GetComponentsInChildren<Label>()) {
+            label->DrawAhead(label->text() + SAMPLE_TEXT, WidgetRoot::pixelsPerUnit());
+        }
+    }
+
     const GameData& data = GameData::instance();
     if (const std::shared_ptr<TextStyle> style = TextStyle::Load(LANGUAGE_STYLE)) {
         for (const LocalizeData& locale : data.localizeDatas) {
@@ -59,39 +80,86 @@ LobbyWarmUp::LobbyWarmUp() {
 
     std::set<std::string> pictures;
     for (const MapAIBalanceData& map : data.mapAIBalanceDatas) pictures.insert(RaceTexts::MapTitleSprite(map.mapName));
+    std::vector<std::string> examples;
     for (const CampaignGroupData& group : data.campaignGroupDatas) {
         const auto& motorbikes = data.motorbikeDatas;
         const auto example = std::find_if(motorbikes.rbegin(), motorbikes.rend(),
                                           [&group](const MotorbikeData& bike) { return bike.class_ == group.class_; });
-        if (example != motorbikes.rend()) pictures.insert(example->preshotSpriteName);
+        if (example != motorbikes.rend()) examples.push_back(example->preshotSpriteName);
     }
     for (const PerformanceData& part : data.engineOilDatas) pictures.insert(part.preshotSpriteName);
     for (const PerformanceData& part : data.tireDatas) pictures.insert(part.preshotSpriteName);
     for (const std::string& name : pictures) {
         _pieces.emplace_back([name] { SpriteAtlas::PaintAhead(name); });
     }
+    // Each campaign card shows a motorbike of its class, averaged down to the card's picture.
+    for (const std::string& name : examples) {
+        AddPainting([name](Textures& textures) {
+            const Node* children = Resources::LoadNode(CAMPAIGN_CARD).Find("children");
+            const Node* size = children ? children->Find("Motorbike") : nullptr;
+            for (const char* step : {"Sprite", "size"}) size = size ? size->Find(step) : nullptr;
+            if (size) textures.push_back(PaintFitted(name, ReadAs<Vector2>(*size)));
+        });
+    }
 
     // The slot machine's art is as large as the screen, and the race selection's cards nearly so.
     _pieces.emplace_back([] { Resources::LoadTemplate(std::string(UI::ASSET_PATH) + SLOT_MACHINE); });
-    _pieces.emplace_back([] {
-        const SpriteAtlas::Batch together;
+    AddLabels(std::string(UI::ASSET_PATH) + SLOT_MACHINE);
+    AddPainting([](Textures& textures) {
         for (const char* name : SLOT_MACHINE_ART) {
             if (const SpriteSource* art = SpriteAtlas::Find(name))
-                SpriteAtlas::PaintAhead(name, art->size, WidgetRoot::pixelsPerUnit());
+                textures.push_back(SpriteAtlas::PaintAhead(name, art->size, WidgetRoot::pixelsPerUnit()));
         }
     });
     _pieces.emplace_back([] { Resources::LoadTemplate(std::string(UI::ASSET_PATH) + RACE_SELECTION); });
+    AddLabels(std::string(UI::ASSET_PATH) + RACE_SELECTION);
+    AddLabels(std::string(UI::ASSET_PATH) + RACE_TUTORIAL);
     for (const CampaignGroupData& group : data.campaignGroupDatas) {
-        _pieces.emplace_back([images = group.images] {
+        AddPainting([images = group.images](Textures& textures) {
             const Node* backdrop = Resources::LoadNode(CAMPAIGN_CARD).Find("Sprite");
             const Node* size = backdrop ? backdrop->Find("size") : nullptr;
             if (!size) return;
-            const SpriteAtlas::Batch together;
             for (const std::string& name : images) {
-                SpriteAtlas::PaintAhead(name, ReadAs<Vector2>(*size), WidgetRoot::pixelsPerUnit());
+                textures.push_back(SpriteAtlas::PaintAhead(name, ReadAs<Vector2>(*size), WidgetRoot::pixelsPerUnit()));
             }
         });
     }
+
+    for (const char* room : ROOMS) {
+        _pieces.emplace_back([this, room] {
+            std::ranges::move(Registry::instance().PrepareBuilds(Resources::LoadNode(room)),
+                              std::back_inserter(_pieces));
+        });
+    }
+}
+
+void LobbyWarmUp::AddPainting(std::function<void(Textures&)> paint) {
+    auto textures = std::make_shared<Textures>();
+    _pieces.emplace_back([paint = std::move(paint), textures] {
+        const SpriteAtlas::Batch together;
+        paint(*textures);
+    });
+    _pieces.emplace_back([textures] {
+        for (const std::shared_ptr<Texture>& texture : *textures) {
+            if (texture) Graphics::UploadAhead(*texture);
+        }
+        textures->clear();
+    });
+}
+
+void LobbyWarmUp::AddLabels(const std::string& screen) {
+    _pieces.emplace_back([this, screen] {
+        const GameObject* tree = Resources::LoadTemplate(screen);
+        const std::size_t count = tree ? tree->GetComponentsInChildren<Label>().size() : 0;
+        for (std::size_t from = 0; from < count; from += LABELS_A_PIECE) {
+            _pieces.emplace_back([screen, from] {
+                const std::vector<Label*> labels = Resources::LoadTemplate(screen)->GetComponentsInChildren<Label>();
+                for (std::size_t index = from; index < std::min(from + LABELS_A_PIECE, labels.size()); ++index) {
+                    labels[index]->DrawAhead(labels[index]->text() + SAMPLE_TEXT, WidgetRoot::pixelsPerUnit());
+                }
+            });
+        }
+    });
 }
 
 void LobbyWarmUp::AddFlags() {
@@ -118,7 +186,8 @@ void LobbyWarmUp::AddFlags() {
 }
 
 void LobbyWarmUp::Step() {
-    if (_next < _pieces.size()) _pieces[_next++]();
+    // A piece may add further pieces.
+    if (_next < _pieces.size()) std::exchange(_pieces[_next++], {})();
 }
 
 }  // namespace vantrel

@@ -109,7 +109,7 @@ void UI_Lobby::Started() {
     LobbyMonitor::instance()->lobby = true;
     LeaderboardHelper::instance()->setAutoUpdate(true);
 
-    _warmUp.emplace();
+    _warmUp.emplace(gameObject());
     GameEnvironment::instance().setLight(light);
     AimCamera();
     if (!firstRun) LobbyCameraEffect::instance()->UpdateNow();

@@ -186,7 +186,13 @@ TEST_F(WidgetDrawingTest, ArtPaintedAheadIsWhatItsSpriteDrawsWith) {
         std::string sprite;
         Vector2 size;
     };
-    const Case cases[] = {{"Frame - Solid", {133, 41}}, {"Frame - Panel", {517, 283}}, {"Frame - Panel", {30, 30}}};
+    SpriteAtlas::AddProvider([](const std::string& name) -> std::optional<SpriteSource> {
+        if (name != "Photo") return {};
+        return SpriteSource::FromPicture({80, 40}, [] { return Image(64, 32, Pixel{200, 100, 50, 255}); });
+    });
+    // The last is a picture, which is averaged down to the sprite's size.
+    const Case cases[] = {
+        {"Frame - Solid", {133, 41}}, {"Frame - Panel", {517, 283}}, {"Frame - Panel", {30, 30}}, {"Photo", {20, 10}}};
     for (const auto& [sprite, size] : cases) {
         const std::shared_ptr<Texture> ahead = SpriteAtlas::PaintAhead(sprite, size, WidgetRoot::pixelsPerUnit());
         ASSERT_TRUE(ahead) << sprite;

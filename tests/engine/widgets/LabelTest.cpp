@@ -1,8 +1,11 @@
 #include "engine/widgets/Label.h"
 
+#include "engine/graphics/Texture.h"
 #include "engine/host/Screen.h"
 #include "engine/widgets/Typewriter.h"
+#include "engine/widgets/WidgetDrawing.h"
 #include "engine/widgets/WidgetInspector.h"
+#include "engine/widgets/WidgetRoot.h"
 #include "support/WidgetTest.h"
 
 namespace vantrel {
@@ -83,6 +86,38 @@ TEST_F(LabelTest, DoesNoTextWorkUntilSomethingThatMattersChanges) {
     Capture();
     EXPECT_EQ(TextLayout::statistics().layouts, before.layouts);
     EXPECT_EQ(TextLayout::statistics().rasters, before.rasters + 1);
+}
+
+TEST_F(LabelTest, LabelsOfTheSameTextAndLookShareTheirWorkUntilOneChanges) {
+    const TextLayout::Statistics before = TextLayout::statistics();
+    Label& first = MakeLabel("style: Number", "0/12");
+    Label& second = MakeLabel("style: Number", "0/12");
+    MakeLabel("style: Heading", "0/12");
+    Capture();
+    EXPECT_EQ(TextLayout::statistics().layouts, before.layouts + 2);
+    EXPECT_EQ(TextLayout::statistics().rasters, before.rasters + 2);
+
+    const std::shared_ptr<Texture> shared = second.Prepare(WidgetRoot::pixelsPerUnit())->material.mainTexture;
+    const Image sharedPixels = shared->image();
+    first.setText("12/12");
+    Capture();
+    EXPECT_EQ(second.Prepare(WidgetRoot::pixelsPerUnit())->material.mainTexture, shared);
+    EXPECT_NE(first.Prepare(WidgetRoot::pixelsPerUnit())->material.mainTexture, shared);
+    EXPECT_TRUE(std::ranges::equal(shared->image().pixels(), sharedPixels.pixels())) << "the shared raster was redrawn";
+}
+
+TEST_F(LabelTest, DrawingASampleAheadLeavesTheLabelAsItWas) {
+    Label& label = MakeLabel("size: [300, 40], style: Heading");
+    Capture();
+    const TextLayout::Statistics before = TextLayout::statistics();
+
+    label.DrawAhead("0/36 ABC", 2);
+    EXPECT_EQ(TextLayout::statistics().layouts, before.layouts + 1);
+    EXPECT_EQ(TextLayout::statistics().rasters, before.rasters + 1);
+    Capture();
+    EXPECT_EQ(TextLayout::statistics().layouts, before.layouts + 1);
+    EXPECT_EQ(TextLayout::statistics().rasters, before.rasters + 1);
+    EXPECT_EQ(label.text(), SENTENCE);
 }
 
 TEST_F(LabelTest, MarkupColoursAreNotTintedByTheLabels) {
