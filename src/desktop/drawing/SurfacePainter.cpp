@@ -150,13 +150,7 @@ void SurfacePainter::FreeOrphans() {
 }
 
 ShaderProgram& SurfacePainter::ProgramFor(unsigned features) {
-    if (!_programs[features]) {
-        auto t0 = std::chrono::steady_clock::now();
-        _programs[features] = Compile(features);
-        if (getenv("TIMING"))
-            fprintf(stderr, "COMPILE %x %.1f ms\n", features,
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
+    if (!_programs[features]) _programs[features] = Compile(features);
     return *_programs[features];
 }
 
