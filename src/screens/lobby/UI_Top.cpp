@@ -1,5 +1,7 @@
 #include "screens/lobby/UI_Top.h"
 
+#include <cmath>
+
 #include "data/GameData.h"
 #include "engine/assets/Fields.h"
 #include "engine/widgets/Label.h"
@@ -185,7 +187,7 @@ void UI_Top::LayOut() {
     UI_informationLevelTitle->transform().setLocalPosition({levelTitleX, base.y, base.z});
     x -= Place(UI_informationUser, x, {.icon = UI_informationUser.icon->size().x, .labelOffset = levelTitleWidth});
 
-    UI_informationFrame->setWidth(static_cast<float>(INFORMATION_FRAME_WIDTH_OFFSET) + base.x - x);
+    UI_informationFrame->setWidth(std::trunc(static_cast<float>(INFORMATION_FRAME_WIDTH_OFFSET) + base.x - x));
 }
 
 float UI_Top::Place(const Item& item, float x, const Widths& widths) const {
