@@ -14,6 +14,13 @@ namespace {
 /// Kept this many at most before the ones that no label holds any longer are let go.
 constexpr std::size_t SHARED_RASTERS = 512;
 
+std::shared_ptr<Texture> NewRaster() {
+    auto raster = std::make_shared<Texture>();
+    raster->wrap = Texture::Wrap::Clamp;
+    raster->mipmaps = false;
+    return raster;
+}
+
 /// Labels that share a layout and are drawn at the same scale in the same ink share their raster too.
 std::shared_ptr<Texture> SharedRaster(const std::string& layoutKey, const TextLayout& layout, float scale,
                                       const Color& ink) {
@@ -24,9 +31,8 @@ std::shared_ptr<Texture> SharedRaster(const std::string& layoutKey, const TextLa
     key << layoutKey << '\0' << scale << ' ' << ink.r << ' ' << ink.g << ' ' << ink.b << ' ' << ink.a;
     std::weak_ptr<Texture>& shared = rasters[key.str()];
     if (std::shared_ptr<Texture> raster = shared.lock()) return raster;
-    auto raster = std::make_shared<Texture>(layout.Rasterise(scale, ink));
-    raster->wrap = Texture::Wrap::Clamp;
-    raster->mipmaps = false;
+    auto raster = NewRaster();
+    raster->setImage(layout.Rasterise(scale, ink));
     shared = raster;
     return raster;
 }
@@ -72,9 +78,16 @@ std::shared_ptr<Texture> Label::Build(Mesh& mesh, float pixelsPerUnit) {
     if (_markup.text.empty()) return nullptr;
 
     const float scale = AffordableScale(lines, pixelsPerUnit);
-    // A raster may be shared, so a change takes another rather than painting over it.
-    if (!_raster || _rasterIsStale || scale != _rasterScale)
-        _raster = SharedRaster(_layoutKey, lines, scale, _rasterInk);
+    if (!_raster || _rasterIsStale || scale != _rasterScale) {
+        if (!_layoutKey.empty()) {
+            // A shared raster is never painted over: a change takes another.
+            _raster = SharedRaster(_layoutKey, lines, scale, _rasterInk);
+        } else {
+            if (!_ownRaster) _ownRaster = NewRaster();
+            _ownRaster->setImage(lines.Rasterise(scale, _rasterInk));
+            _raster = _ownRaster;
+        }
+    }
     _rasterIsStale = false;
     _rasterScale = scale;
 

@@ -13,6 +13,8 @@ namespace {
 
 /// Kept this many at most before the ones that no label holds any longer are let go.
 constexpr std::size_t SHARED_TEXTS = 512;
+/// A label shares its first few texts; one that shows more is counting something.
+constexpr int TEXTS_SHARED = 3;
 
 std::unordered_map<std::string, std::weak_ptr<const TextLayout>>& SharedLayouts() {
     static std::unordered_map<std::string, std::weak_ptr<const TextLayout>> layouts;
@@ -160,13 +162,25 @@ const TextLayout& Label::layout() const {
     const Request request = CurrentRequest();
     if (!_layout || request != _request) {
         ForgetLayout();
-        _markup = Markup::Parse(text());
-        _layoutKey = KeyOf(request);
-        std::weak_ptr<const TextLayout>& shared = SharedLayouts()[_layoutKey];
-        _layout = shared.lock();
-        if (!_layout) {
-            _layout = std::make_shared<const TextLayout>(LayOut(request));
-            shared = _layout;
+        Markup markup = Markup::Parse(text());
+        if (_textsLaidOut == 0 || markup.text != _markup.text) ++_textsLaidOut;
+        _markup = std::move(markup);
+        if (_textsLaidOut <= TEXTS_SHARED) {
+            _layoutKey = KeyOf(request);
+            std::weak_ptr<const TextLayout>& shared = SharedLayouts()[_layoutKey];
+            _layout = shared.lock();
+            if (!_layout) {
+                _layout = std::make_shared<const TextLayout>(LayOut(request));
+                shared = _layout;
+            }
+        } else {
+            _layoutKey.clear();
+            if (_ownLayout) {
+                *_ownLayout = LayOut(request);
+            } else {
+                _ownLayout = std::make_shared<TextLayout>(LayOut(request));
+            }
+            _layout = _ownLayout;
         }
         _request = request;
     }

@@ -115,8 +115,13 @@ private:
     mutable Request _request;
     /// Shared with the labels that show the same text in the same look and box, such as the many "0%" of a list.
     mutable std::shared_ptr<const TextLayout> _layout;
-    mutable std::string _layoutKey;
+    mutable std::string _layoutKey;  ///< Empty while the label keeps a layout and raster of its own.
+    /// How many texts it has laid out. A label whose text keeps changing, such as a clock, stops sharing, and lays out
+    /// and paints into its own, as often as it changes.
+    mutable int _textsLaidOut = 0;
+    mutable std::shared_ptr<TextLayout> _ownLayout;
     std::shared_ptr<Texture> _raster;
+    std::shared_ptr<Texture> _ownRaster;
     mutable bool _rasterIsStale = true;
     float _rasterScale = 0;  ///< Pixels a unit.
     Color _rasterInk{1, 1, 1, 1};

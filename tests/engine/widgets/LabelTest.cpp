@@ -106,6 +106,26 @@ TEST_F(LabelTest, LabelsOfTheSameTextAndLookShareTheirWorkUntilOneChanges) {
     EXPECT_TRUE(std::ranges::equal(shared->image().pixels(), sharedPixels.pixels())) << "the shared raster was redrawn";
 }
 
+TEST_F(LabelTest, ALabelThatKeepsChangingPaintsIntoARasterOfItsOwn) {
+    Label& clock = MakeLabel("style: Number", "00:00.000");
+    Label& still = MakeLabel("style: Number", "00:00.083");
+    const auto rasterOf = [](Label& label) { return label.Prepare(WidgetRoot::pixelsPerUnit())->material.mainTexture; };
+    std::vector<std::shared_ptr<Texture>> rasters;
+    for (const char* time : {"00:00.016", "00:00.033", "00:00.050", "00:00.066", "00:00.083", "00:00.100"}) {
+        clock.setText(time);
+        Capture();
+        rasters.push_back(rasterOf(clock));
+    }
+    // Its first texts may be shared; from then on it paints over one raster, and shares it with no one.
+    EXPECT_EQ(rasters[3], rasters[4]);
+    EXPECT_EQ(rasters[4], rasters[5]);
+    EXPECT_NE(rasterOf(still), rasters[4]) << "the other label took the clock's raster when it read the same";
+    const Image stillPixels = rasterOf(still)->image();
+    clock.setText("00:00.116");
+    Capture();
+    EXPECT_TRUE(std::ranges::equal(rasterOf(still)->image().pixels(), stillPixels.pixels()));
+}
+
 TEST_F(LabelTest, DrawingASampleAheadLeavesTheLabelAsItWas) {
     Label& label = MakeLabel("size: [300, 40], style: Heading");
     Capture();
