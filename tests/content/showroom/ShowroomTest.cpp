@@ -5,7 +5,6 @@
 #include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Texture.h"
-#include "engine/scene/World.h"
 #include "support/EngineTest.h"
 
 namespace vantrel {
@@ -69,7 +68,7 @@ TEST_F(ShowroomTest, ARoomIsMadeOnceForItsParametersAndCanBeMadeAhead) {
         const MeshRenderer* floor;
     };
     const auto build = [](const Node& parameters) {
-        GameObject& room = World::NewOutsideScene("Room");
+        GameObject& room = GameObject::Create("Room");
         ShowroomBuilder::BuildRoom(room, parameters);
         const auto part = [&room](const char* name) {
             return room.transform().Find(name)->gameObject().GetComponent<MeshRenderer>();
