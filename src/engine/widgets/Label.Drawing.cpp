@@ -1,11 +1,11 @@
 #include "engine/widgets/Label.h"
 
 #include <sstream>
-#include <unordered_map>
 
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/Texture.h"
 #include "engine/widgets/Rectangles.h"
+#include "engine/widgets/SharedByKey.h"
 #include "engine/widgets/VectorCanvas.h"
 
 namespace vantrel {
@@ -24,17 +24,14 @@ std::shared_ptr<Texture> NewRaster() {
 /// Labels that share a layout and are drawn at the same scale in the same ink share their raster too.
 std::shared_ptr<Texture> SharedRaster(const std::string& layoutKey, const TextLayout& layout, float scale,
                                       const Color& ink) {
-    static std::unordered_map<std::string, std::weak_ptr<Texture>> rasters;
-    if (rasters.size() > SHARED_RASTERS)
-        std::erase_if(rasters, [](const auto& entry) { return entry.second.expired(); });
+    static SharedByKey<Texture> rasters(SHARED_RASTERS);
     std::ostringstream key;
     key << layoutKey << '\0' << scale << ' ' << ink.r << ' ' << ink.g << ' ' << ink.b << ' ' << ink.a;
-    std::weak_ptr<Texture>& shared = rasters[key.str()];
-    if (std::shared_ptr<Texture> raster = shared.lock()) return raster;
-    auto raster = NewRaster();
-    raster->setImage(layout.Rasterise(scale, ink));
-    shared = raster;
-    return raster;
+    return rasters.Get(key.str(), [&] {
+        auto raster = NewRaster();
+        raster->setImage(layout.Rasterise(scale, ink));
+        return raster;
+    });
 }
 
 /// The scale at which the raster of a very long text still fits a texture.

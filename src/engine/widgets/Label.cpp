@@ -1,11 +1,11 @@
 #include "engine/widgets/Label.h"
 
 #include <sstream>
-#include <unordered_map>
 
 #include "engine/assets/Fields.h"
 #include "engine/graphics/Image.h"
 #include "engine/widgets/Rectangles.h"
+#include "engine/widgets/SharedByKey.h"
 #include "engine/widgets/TextStyle.h"
 
 namespace vantrel {
@@ -15,12 +15,6 @@ namespace {
 constexpr std::size_t SHARED_TEXTS = 512;
 /// A label shares its first few texts; one that shows more is counting something.
 constexpr int TEXTS_SHARED = 3;
-
-std::unordered_map<std::string, std::weak_ptr<const TextLayout>>& SharedLayouts() {
-    static std::unordered_map<std::string, std::weak_ptr<const TextLayout>> layouts;
-    if (layouts.size() > SHARED_TEXTS) std::erase_if(layouts, [](const auto& entry) { return entry.second.expired(); });
-    return layouts;
-}
 
 constexpr const char* DEFAULT_STYLE = "Body";
 /// Between them these have the glyphs of every language of the game.
@@ -167,12 +161,8 @@ const TextLayout& Label::layout() const {
         _markup = std::move(markup);
         if (_textsLaidOut <= TEXTS_SHARED) {
             _layoutKey = KeyOf(request);
-            std::weak_ptr<const TextLayout>& shared = SharedLayouts()[_layoutKey];
-            _layout = shared.lock();
-            if (!_layout) {
-                _layout = std::make_shared<const TextLayout>(LayOut(request));
-                shared = _layout;
-            }
+            static SharedByKey<const TextLayout> layouts(SHARED_TEXTS);
+            _layout = layouts.Get(_layoutKey, [&] { return std::make_shared<const TextLayout>(LayOut(request)); });
         } else {
             _layoutKey.clear();
             if (_ownLayout) {

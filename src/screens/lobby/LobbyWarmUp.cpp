@@ -51,6 +51,17 @@ constexpr const char* SAMPLE_TEXT = " 0123456789/%+ ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 /// The garage and the shop build their rooms as their scenes load.
 constexpr std::array ROOMS{"Prefab/Showroom/Garage", "Prefab/Showroom/Shop"};
 
+/// Lays out and draws a label's text with the sample after it.
+void DrawAhead(const Label& label) {
+    label.DrawAhead(label.text() + SAMPLE_TEXT, WidgetRoot::pixelsPerUnit());
+}
+
+/// The size of the sprite on an object of a template, if it gives one.
+const Node* SpriteSize(const Node* object) {
+    for (const char* step : {"Sprite", "size"}) object = object ? object->Find(step) : nullptr;
+    return object;
+}
+
 /// Paints a sprite at the size that it has when it fits in a box of this size.
 std::shared_ptr<Texture> PaintFitted(const std::string& name, const Vector2& box) {
     const SpriteSource* source = SpriteAtlas::Find(name);
@@ -64,9 +75,7 @@ std::shared_ptr<Texture> PaintFitted(const std::string& name, const Vector2& box
 LobbyWarmUp::LobbyWarmUp(const GameObject& lobby) {
     static bool isFirstLobby = true;
     if (std::exchange(isFirstLobby, false)) {
-        for (const Label* label : lobby.GetComponentsInChildren<Label>()) {
-            label->DrawAhead(label->text() + SAMPLE_TEXT, WidgetRoot::pixelsPerUnit());
-        }
+        for (const Label* label : lobby.GetComponentsInChildren<Label>()) DrawAhead(*label);
     }
 
     const GameData& data = GameData::instance();
@@ -96,9 +105,8 @@ LobbyWarmUp::LobbyWarmUp(const GameObject& lobby) {
     for (const std::string& name : examples) {
         AddPainting([name](Textures& textures) {
             const Node* children = Resources::LoadNode(CAMPAIGN_CARD).Find("children");
-            const Node* size = children ? children->Find("Motorbike") : nullptr;
-            for (const char* step : {"Sprite", "size"}) size = size ? size->Find(step) : nullptr;
-            if (size) textures.push_back(PaintFitted(name, ReadAs<Vector2>(*size)));
+            if (const Node* size = SpriteSize(children ? children->Find("Motorbike") : nullptr))
+                textures.push_back(PaintFitted(name, ReadAs<Vector2>(*size)));
         });
     }
 
@@ -116,8 +124,7 @@ LobbyWarmUp::LobbyWarmUp(const GameObject& lobby) {
     AddLabels(std::string(UI::ASSET_PATH) + RACE_TUTORIAL);
     for (const CampaignGroupData& group : data.campaignGroupDatas) {
         AddPainting([images = group.images](Textures& textures) {
-            const Node* backdrop = Resources::LoadNode(CAMPAIGN_CARD).Find("Sprite");
-            const Node* size = backdrop ? backdrop->Find("size") : nullptr;
+            const Node* size = SpriteSize(&Resources::LoadNode(CAMPAIGN_CARD));
             if (!size) return;
             for (const std::string& name : images) {
                 textures.push_back(SpriteAtlas::PaintAhead(name, ReadAs<Vector2>(*size), WidgetRoot::pixelsPerUnit()));
@@ -154,9 +161,8 @@ void LobbyWarmUp::AddLabels(const std::string& screen) {
         for (std::size_t from = 0; from < count; from += LABELS_A_PIECE) {
             _pieces.emplace_back([screen, from] {
                 const std::vector<Label*> labels = Resources::LoadTemplate(screen)->GetComponentsInChildren<Label>();
-                for (std::size_t index = from; index < std::min(from + LABELS_A_PIECE, labels.size()); ++index) {
-                    labels[index]->DrawAhead(labels[index]->text() + SAMPLE_TEXT, WidgetRoot::pixelsPerUnit());
-                }
+                for (std::size_t index = from; index < std::min(from + LABELS_A_PIECE, labels.size()); ++index)
+                    DrawAhead(*labels[index]);
             });
         }
     });
