@@ -1,5 +1,8 @@
 #include "screens/race/result/RewardPanel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/GameData.h"
 #include "data/GameEnvironment.h"
 #include "engine/assets/Fields.h"
@@ -22,8 +25,14 @@ float Advance(float ratio, float duration) {
     return std::min(ratio + CTime::deltaTime() / duration, 1.0f);
 }
 
+// The distance and the wear move in whole metres, cut towards zero.
 int Share(float ratio, int whole) {
     return static_cast<int>(static_cast<double>(ratio) * whole);
+}
+
+// A counter shows its share as a whole number, rounded.
+int Rounded(float ratio, int whole) {
+    return static_cast<int>(std::lround(static_cast<double>(ratio) * whole));
 }
 
 }  // namespace
@@ -134,7 +143,7 @@ Routine RewardPanel::CountProcess() {
 
 void RewardPanel::ShowCount(float ratio) {
     const auto show = [ratio](const Counter& counter) {
-        if (counter.different != 0) counter.label->setText(Int32Tool::ToStringN0(Share(ratio, counter.different)));
+        if (counter.different != 0) counter.label->setText(Int32Tool::ToStringN0(Rounded(ratio, counter.different)));
     };
     for (const Counter* counter : counters()) show(*counter);
     show(specialCoin);
