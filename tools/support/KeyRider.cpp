@@ -50,13 +50,17 @@ bool MustBrake(RoadData& road, const MotorbikeController& motorbike) {
 
 }  // namespace
 
+// He steers by how far he has the keys pressed, which he knows, and not by the bars, which follow a moment later.
+// Running wide of what even full lock can reach, he brakes, as anyone would before the wall.
 void KeyRider::Look(const InGameManager& race) {
     constexpr float SLACK = 0.06f;
+    constexpr float OUT_OF_REACH = 1.5f;  // Of full steering.
     const MotorbikeController& motorbike = *race.userLink->motorbike;
     const float wanted = SteeringWanted(*race.roadData, motorbike);
-    const bool brakes = MustBrake(*race.roadData, motorbike);
-    InputFeed::SetKey(Key::Left, wanted < std::min(motorbike.handle.now, -SLACK));
-    InputFeed::SetKey(Key::Right, wanted > std::max(motorbike.handle.now, SLACK));
+    const bool brakes = MustBrake(*race.roadData, motorbike) || std::abs(wanted) > OUT_OF_REACH;
+    const float pressed = motorbike.handle.target;
+    InputFeed::SetKey(Key::Left, wanted < std::min(pressed, -SLACK));
+    InputFeed::SetKey(Key::Right, wanted > std::max(pressed, SLACK));
     InputFeed::SetKey(Key::Down, brakes);
     InputFeed::SetKey(Key::Up, !brakes);
 }
