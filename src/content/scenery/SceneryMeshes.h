@@ -41,7 +41,7 @@ public:
     void AddRenderers(GameObject& parent, float haze) const;
 
     /// Metres across the square of ground whose spectators cheer as one crowd.
-    static constexpr float CROWD_SPAN = 50;
+    static constexpr float CROWD_SPAN = 80;
 
 private:
     int CrowdAt(const Vector3& position);
