@@ -105,6 +105,7 @@ std::optional<Coat> LiveryMap::CoatOf(int x, int y) const {
 
 std::shared_ptr<Mesh> LiveryMap::MeshOf(const Shape& shape, const ColorScheme& scheme,
                                         std::optional<Finish> finish) const {
+    if (empty()) return Coats::MeshOf(shape, scheme, finish);
     const Vector2 size(WIDTH, _rows);
     Shape mapped = shape;
     for (Shape::Vertex& vertex : mapped.vertices) {

@@ -34,7 +34,7 @@ public:
     /// The coat at a texel of the picture; texel (0, 0) is its top left one.
     std::optional<Coat> CoatOf(int x, int y) const;
 
-    /// As `Coats::MeshOf`, with the plain vertices on a white texel.
+    /// As `Coats::MeshOf`, with the plain vertices on a white texel when the map is not empty.
     std::shared_ptr<Mesh> MeshOf(const Shape& shape, const ColorScheme& scheme,
                                  std::optional<Finish> finish = {}) const;
     /// The paint material with the picture in the scheme's colours.

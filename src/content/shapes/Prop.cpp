@@ -38,15 +38,9 @@ void BuildProp(GameObject& object, const Node& parameters) {
     }
     const ColorScheme& colors = design.colors;
     // Metal is a draw of its own only close up. The levels share one material, so with a livery map all take it.
-    const std::shared_ptr<Mesh> close = Coats::MeshOf(shapes[0], colors, Finish::Paint);
-    if (livery.empty()) {
-        AddRenderer(object, Coats::MaterialOf(Finish::Paint),
-                    {close, Coats::MeshOf(shapes[1], colors), Coats::MeshOf(shapes[2], colors)});
-    } else {
-        AddRenderer(object, livery.MaterialOf(colors),
-                    {livery.MeshOf(shapes[0], colors, Finish::Paint), livery.MeshOf(shapes[1], colors),
-                     livery.MeshOf(shapes[2], colors)});
-    }
+    AddRenderer(object, livery.empty() ? Coats::MaterialOf(Finish::Paint) : livery.MaterialOf(colors),
+                {livery.MeshOf(shapes[0], colors, Finish::Paint), livery.MeshOf(shapes[1], colors),
+                 livery.MeshOf(shapes[2], colors)});
     if (const auto metal = Coats::MeshOf(shapes[0], colors, Finish::Metal)) {
         AddRenderer(GameObject::Create("Metal", &object.transform()), Coats::MaterialOf(Finish::Metal), {metal});
     }
