@@ -68,7 +68,8 @@ Image DrawRoadside(const CircuitLayout& layout, int view) {
     return Graphics::CaptureScreen();
 }
 
-/// The first crowd on the lap, from the edge of the road beside it, in each frame of its cheering.
+/// The first crowd on the lap, from the edge of the road beside it, at three moments of its cheering, each after a
+/// still spell's length.
 Image DrawCrowd(TrialRace& race, const CircuitLayout& layout) {
     constexpr float HEAD = 1.6f, OUTWARD = 40, INTO = 12, SHOTS = 3;
     const auto& rows = CircuitLook::Of(layout).rows;
@@ -81,7 +82,7 @@ Image DrawCrowd(TrialRace& race, const CircuitLayout& layout) {
     Camera& camera = RaceCamera();
     Image sheet;
     for (int shot = 0; shot < SHOTS; ++shot) {
-        const double next = Time::time() + Crowd::BEAT;
+        const double next = Time::time() + Crowd::LONGEST_SPELL;
         while (Time::time() < next) race.Step();
         camera.transform().setPosition(section.At(section.EdgeOffset(side)) + Vector3(0, HEAD, 0));
         camera.transform().setRotation(LookRotation(section.forward) * Euler(5, OUTWARD * static_cast<float>(side), 0));

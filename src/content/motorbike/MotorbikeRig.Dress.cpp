@@ -24,6 +24,7 @@ bool IsGlass(const Shape::Vertex& vertex) {
 
 void MotorbikeRig::Dress(const ColorScheme& colors) {
     _levels.Initialize(Detail::DISTANCES);
+    if (const LiveryMap& livery = _shapes.back().livery; !livery.empty()) _farPaint = livery.MaterialOf(colors);
     for (int level = 0; level < Detail::LEVELS; ++level) {
         const MotorbikeShapes& shapes = _shapes[level];
         for (const auto& [name, shape] : {std::pair{"Body", &shapes.body},
@@ -45,7 +46,8 @@ MeshRenderer& MotorbikeRig::AddRenderer(Transform& part, const std::string& name
     return renderer;
 }
 
-// Close up each finish has its material. Further off all is drawn as paint, but for glass at the middle level.
+// Close up each finish has its material. Further off all is drawn as paint, but for glass at the middle level, and
+// far off with the livery map.
 void MotorbikeRig::AddPaintwork(Transform& part, const Shape& shape, const ColorScheme& colors, int level) {
     const auto add = [&](const char* name, Finish finish, const std::shared_ptr<Mesh>& mesh) {
         if (!mesh) return;
@@ -53,6 +55,14 @@ void MotorbikeRig::AddPaintwork(Transform& part, const Shape& shape, const Color
         renderer.mesh = mesh;
         renderer.setSharedMaterial(Coats::MaterialOf(finish));
     };
+    if (level == Detail::LEVELS - 1 && _farPaint) {
+        const Shape solid = shape.Where([&](const Shape::Vertex& vertex) { return !IsTailLamp(vertex); });
+        if (solid.empty()) return;
+        MeshRenderer& renderer = AddRenderer(part, "Paint", level);
+        renderer.mesh = _shapes.back().livery.MeshOf(solid, colors);
+        renderer.setSharedMaterial(_farPaint);
+        return;
+    }
     if (level < 2) add("Glass", Finish::Glass, Coats::MeshOf(shape, colors, Finish::Glass));
     if (level == 0) {
         add("Paint", Finish::Paint, Coats::MeshOf(shape, colors, Finish::Paint));

@@ -3,6 +3,7 @@
 // Fits a copy of "Prefab/Motorbike/Rig" to one design. Parts are found by their names, since the template's references
 // are not resolved while it is being built.
 
+#include <memory>
 #include <string_view>
 
 #include "content/motorbike/MotorbikeShapes.h"
@@ -10,6 +11,7 @@
 namespace vantrel {
 
 class DistanceLOD;
+class Material;
 class MeshRenderer;
 class MotorbikeController;
 class MotorbikeModel;
@@ -44,6 +46,7 @@ private:
     MotorbikeController& _motorbike;
     MotorbikeModel& _model;
     DistanceLOD& _levels;
+    std::shared_ptr<Material> _farPaint;  ///< With the livery map in this scheme's colours, when there is one.
 };
 
 }  // namespace vantrel

@@ -23,7 +23,7 @@ MotorbikeShapes::MotorbikeShapes(const MotorbikeDesign& design, Detail detail)
       rearWheel(WheelShapes::Wheel(design.rearWheel, detail)),
       frontTire(WheelShapes::Tire(design.frontWheel, detail)),
       rearTire(WheelShapes::Tire(design.rearWheel, detail)) {
-    Assembly::Mounts mounts = design.body.Build(detail);
+    Assembly::Mounts mounts = design.body.Build(detail, &livery);
     body = Take(mounts, "Body").Add(ControlShapes::Footrests(design, detail));
     fork = Take(mounts, "Fork").Add(ControlShapes::Fork(design, detail));
     handle = Take(mounts, "Handle").Add(ControlShapes::Handlebar(design, detail));

@@ -3,6 +3,7 @@
 // Every shape of a motorbike model at one detail level, in the model's space and with its shade baked in.
 
 #include "content/motorbike/MotorbikeDesign.h"
+#include "content/shapes/LiveryMap.h"
 
 namespace vantrel {
 
@@ -24,6 +25,9 @@ struct MotorbikeShapes {
     Shape rearWheel;
     Shape frontTire;
     Shape rearTire;
+
+    /// The far level's livery, which its body's `Coat::Livery` vertices show; empty at the nearer levels.
+    LiveryMap livery;
 
 private:
     void BakeShade(const MotorbikeDesign& design, Detail detail);

@@ -1,5 +1,6 @@
 #include "content/scenery/SceneryMeshes.h"
 
+#include <cmath>
 #include <numeric>
 #include <span>
 
@@ -69,12 +70,19 @@ int SortingOrderOf(Kind kind) {
 
 }  // namespace
 
-Shape& SceneryMeshes::ShapeOf(const Surface& surface, Kind kind, float reach, bool fine) {
+Shape& SceneryMeshes::ShapeOf(const Surface& surface, Kind kind, float reach, bool fine, int crowd) {
     for (Batch& batch : _batches) {
-        if (batch.surface == &surface && batch.kind == kind && batch.reach == reach && batch.fine == fine)
+        if (batch.surface == &surface && batch.kind == kind && batch.reach == reach && batch.fine == fine &&
+            batch.crowd == crowd)
             return batch.shape;
     }
-    return _batches.emplace_back(Batch{&surface, kind, reach, fine, {}}).shape;
+    return _batches.emplace_back(Batch{&surface, kind, reach, fine, crowd, {}}).shape;
+}
+
+int SceneryMeshes::CrowdAt(const Vector3& position) {
+    const std::pair square{static_cast<int>(std::floor(position.x / CROWD_SPAN)),
+                           static_cast<int>(std::floor(position.z / CROWD_SPAN))};
+    return _crowds.try_emplace(square, static_cast<int>(_crowds.size())).first->second;
 }
 
 void SceneryMeshes::Place(const SceneryModel& model, const Matrix4& toWorld, RandomGenerator& random) {
@@ -84,12 +92,16 @@ void SceneryMeshes::Place(const SceneryModel& model, const Matrix4& toWorld, Ran
     for (const SceneryModel::Group& group : model.groups()) {
         const Surface& surface = *group.surface;
         const float shift = surface.shuffled ? static_cast<float>(shuffle % surface.rows) / surface.rows : 0;
+        // Neighbours in a crowd start from different frames, so that they are not all alike when it turns.
+        const int frame = (shuffle / surface.rows) % surface.frames;
+        const float turn = static_cast<float>(frame) / static_cast<float>(surface.frames);
         Shape placed = group.shape;
         for (Shape::Vertex& vertex : placed.Apply(toWorld).vertices) {
             if (group.tinted) vertex.color *= tint;
-            vertex.uv.y += shift;
+            vertex.uv += Vector2(turn, shift);
         }
-        ShapeOf(surface, Kind::Standing, group.reach, group.fine).Add(placed);
+        const int crowd = surface.frames > 1 ? CrowdAt(MultiplyPoint(toWorld, Vector3(0))) : -1;
+        ShapeOf(surface, Kind::Standing, group.reach, group.fine, crowd).Add(placed);
     }
     if (model.glow) _glows.push_back({MultiplyPoint(toWorld, model.glow->at), model.glow->radius, model.glow->color});
 }
@@ -113,7 +125,7 @@ void SceneryMeshes::AddRenderers(GameObject& parent, float haze) const {
         material->depthOffset = batch.kind == Kind::Paint ? 1 : 0;
         if (batch.surface->frames > 1) {
             if (!crowd) crowd = &parent.AddComponent<Crowd>();
-            crowd->Add(material, batch.surface->frames);
+            crowd->Add(material, batch.surface->frames, batch.crowd);
         }
         for (const std::shared_ptr<Mesh>& mesh : Chunker(batch.shape).chunks) {
             auto& renderer = GameObject::Create("Chunk", &parent.transform()).AddComponent<MeshRenderer>();

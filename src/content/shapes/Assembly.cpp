@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "content/shapes/Coat.h"
+#include "content/shapes/LiveryMap.h"
 #include "engine/assets/Fields.h"
 
 namespace vantrel {
@@ -40,9 +41,21 @@ struct Work {
     }
 };
 
+/// A marking that the far level shows in its livery map, in the space that it is drawn in.
+struct Layer {
+    Stencil stencil;
+    Coat coat;
+    Matrix4 toSpace;
+
+    bool Covers(const Vector3& position, const Vector3& normal) const {
+        return stencil.Covers(MultiplyPoint(toSpace, position), glm::normalize(glm::mat3(toSpace) * normal));
+    }
+};
+
 class Assembler {
 public:
-    explicit Assembler(Detail detail) : _detail(detail) {}
+    Assembler(Detail detail, LiveryMap* livery)
+        : _detail(detail), _livery(detail.level == Detail::LEVELS - 1 ? livery : nullptr) {}
 
     /// `livery` holds the markings of the assemblies that this one is a kit of.
     void Add(const Assembly& assembly, const Matrix4& placement, const std::vector<Marking>& livery) {
@@ -71,16 +84,22 @@ private:
                   const std::vector<Marking>& ownLivery) {
         Work work{.surface = piece.Build(_detail).Tag(piece.coat)};
         work.bare = work.surface;
-        const auto paint = [&](const std::vector<Marking>& livery) {
+        std::vector<Layer> layers;
+        const auto paint = [&](const std::vector<Marking>& livery, const Matrix4& space) {
             for (const Marking& marking : livery) {
-                if (marking.Covers(piece, _detail)) work.Paint(marking, _detail);
+                if (_livery && marking.text.empty() && marking.Covers(piece, {_detail.level - 1})) {
+                    layers.push_back({marking.ToStencil(_detail), marking.coat, space});
+                } else if (marking.Covers(piece, _detail)) {
+                    work.Paint(marking, _detail);
+                }
             }
         };
         // Each livery is drawn in the space of its own file.
         work.Apply(placement);
-        paint(outerLivery);
+        paint(outerLivery, placement);
         work.Apply(glm::inverse(placement));
-        paint(ownLivery);
+        paint(ownLivery, Matrix4(1));
+        if (!layers.empty()) PaintLayers(work.bare, piece, layers);
 
         Shape& whole = work.bare;
         if (piece.coat != Coat::Glass) whole.Add(piece.BuildLining(_detail).Tag(Coat::Plastic));
@@ -89,7 +108,23 @@ private:
         mounts[piece.mount].Add(whole.Add(work.paint.Mirror()).Add(work.letters).Apply(placement));
     }
 
+    /// A later marking covers an earlier one. The painted half of a piece that is mirrored takes its paint along; a
+    /// piece on the middle has its markings on both sides already.
+    void PaintLayers(Shape& surface, const Piece& piece, const std::vector<Layer>& layers) const {
+        const bool bothSides = piece.centred();
+        _livery->Paint(surface, [&](const Vector3& position, const Vector3& normal) {
+            const Vector3 mirror(-1, 1, 1);
+            Coat shown = piece.coat;
+            for (const Layer& layer : layers) {
+                if (layer.Covers(position, normal) || (bothSides && layer.Covers(position * mirror, normal * mirror)))
+                    shown = layer.coat;
+            }
+            return shown;
+        });
+    }
+
     Detail _detail;
+    LiveryMap* _livery;
 };
 
 }  // namespace
@@ -106,8 +141,8 @@ void Assembly::Describe(Fields& fields) {
     fields.Add("livery", livery);
 }
 
-Assembly::Mounts Assembly::Build(Detail detail) const {
-    Assembler assembler(detail);
+Assembly::Mounts Assembly::Build(Detail detail, LiveryMap* livery) const {
+    Assembler assembler(detail, livery);
     assembler.Add(*this, Matrix4(1), {});
     return std::move(assembler.mounts);
 }

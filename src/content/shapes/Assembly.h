@@ -13,6 +13,8 @@
 
 namespace vantrel {
 
+class LiveryMap;
+
 struct Assembly {
     /// Another file's assembly, scaled about its origin and moved to `at`.
     struct Kit {
@@ -33,8 +35,9 @@ struct Assembly {
 
     void Describe(Fields& fields);
 
-    /// Throws, naming the piece, when one is not well formed.
-    Mounts Build(Detail detail) const;
+    /// Throws, naming the piece, when one is not well formed. With a map, the far level paints into it the markings
+    /// that nearer levels cut from the surface, but for words.
+    Mounts Build(Detail detail, LiveryMap* livery = nullptr) const;
 };
 
 }  // namespace vantrel

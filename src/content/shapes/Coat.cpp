@@ -17,7 +17,7 @@ struct Swatch {
 };
 
 /// In the order of `Coat`.
-const std::array<Swatch, static_cast<int>(Coat::Glass) + 1> SWATCHES{{
+const std::array<Swatch, static_cast<int>(Coat::Livery) + 1> SWATCHES{{
     {Finish::Paint, Color(1), &ColorScheme::main},           // Main
     {Finish::Paint, Color(1), &ColorScheme::second},         // Second
     {Finish::Paint, Color(1), &ColorScheme::accent},         // Accent
@@ -43,6 +43,7 @@ const std::array<Swatch, static_cast<int>(Coat::Glass) + 1> SWATCHES{{
     {Finish::Glow, {0.2f, 0.6f, 0.8f, 1}},                   // Dial
     {Finish::TailLamp, {1, 0.1f, 0.07f, 1}},                 // TailLamp
     {Finish::Glass, {0.06f, 0.09f, 0.13f, 0.62f}},           // Glass
+    {Finish::Paint, {1, 1, 1, 0.8f}},                        // Livery
 }};
 
 Color Painted(const Shape::Vertex& vertex, const ColorScheme& scheme) {

@@ -42,6 +42,8 @@ enum class Coat {
     Dial,
     TailLamp,
     Glass,
+    /// Takes its colours from a far model's livery picture (`LiveryMap`).
+    Livery,
 };
 
 /// Each finish is a material, and so a draw, of its own.

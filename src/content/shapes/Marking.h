@@ -18,7 +18,8 @@ struct Marking {
     std::vector<std::string> on;
     /// Its points are [forward, up] from the side, [forward, out] from the top, and [out, up] from the front or back.
     Stencil::View view = Stencil::View::Side;
-    /// The coarsest detail level that shows it. By default, 1 for an outline and 0 for a text.
+    /// The coarsest detail level that cuts it. By default, 1 for an outline and 0 for a text. Beyond level 1 an outline
+    /// is painted into the livery map instead, where there is one.
     std::optional<int> upTo;
 
     std::vector<Vector2> outline;

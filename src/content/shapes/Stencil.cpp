@@ -135,6 +135,12 @@ void Stencil::EraseFrom(Shape& surface) const {
     surface.indices = std::move(kept);
 }
 
+bool Stencil::Covers(const Vector3& position, const Vector3& normal) const {
+    const Vector2 point = Project(position);
+    if (Facing({.position = position, .normal = normal}) < 0) return false;
+    return std::ranges::any_of(_pieces, [&](const std::vector<Vector2>& piece) { return Holds(piece, point); });
+}
+
 Vector2 Stencil::Project(const Vector3& point) const {
     switch (_view) {
         case View::Side: return {point.z, point.y};

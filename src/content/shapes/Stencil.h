@@ -26,6 +26,8 @@ public:
     Shape CutFrom(const Shape& surface) const;
     /// Drops the triangles that `CutFrom` would take whole, since its cut is about to hide them.
     void EraseFrom(Shape& surface) const;
+    /// Whether a point of a surface with this normal would lie within the cut.
+    bool Covers(const Vector3& position, const Vector3& normal) const;
 
 private:
     Vector2 Project(const Vector3& point) const;

@@ -9,7 +9,9 @@
 #include "data/GameData.h"
 #include "engine/animation/Animation.h"
 #include "engine/assets/Fields.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Texture.h"
 #include "race/motorbike/MotorbikeController.h"
 #include "race/motorbike/MotorbikeModel.h"
 #include "race/rider/RiderController.h"
@@ -179,6 +181,27 @@ TEST_F(MotorbikeModels, AMotorbikeWithItsRiderKeepsToTheTriangleBudget) {
                 << path << ": " << motorbike << " + " << rider << " + " << helmet;
         }
     }
+}
+
+TEST_F(MotorbikeModels, FarOffEveryMotorbikeAndHelmetKeepsItsLiveryInASmallPicture) {
+    const auto expectLivery = [](const GameObjectData& record) {
+        constexpr int MOST_ROWS = 256;
+        SCOPED_TRACE(record.itemTemplate);
+        // The far paint of a motorbike has a renderer of its own; a helmet's levels share the first one.
+        const MeshRenderer* far = nullptr;
+        for (const MeshRenderer* renderer : record.LoadTemplate()->GetComponentsInChildren<MeshRenderer>()) {
+            if (renderer->gameObject().name == "Paint 2" || (!far && renderer->GetComponent<MeshDetail>()))
+                far = renderer;
+        }
+        ASSERT_TRUE(far && far->sharedMaterial()->mainTexture);
+        const Image& picture = far->sharedMaterial()->mainTexture->image();
+        EXPECT_LE(picture.height(), MOST_ROWS);
+        std::set<std::uint32_t> colors;
+        for (const Pixel& pixel : picture.pixels()) colors.insert(pixel.r << 16 | pixel.g << 8 | pixel.b);
+        EXPECT_GE(colors.size(), 3) << "white and at least two coats";
+    };
+    for (const MotorbikeData& record : GameData::instance().motorbikeDatas) expectLivery(record);
+    for (const HelmetData& record : GameData::instance().helmetDatas) expectLivery(record);
 }
 
 TEST_F(MotorbikeModels, EveryItemOfTheCatalogueHasItsTemplateAndPicture) {

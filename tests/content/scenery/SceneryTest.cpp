@@ -18,6 +18,7 @@
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/Texture.h"
 #include "engine/math/Random.h"
+#include "engine/scene/Time.h"
 #include "engine/widgets/SpriteAtlas.h"
 #include "race/flow/MiniMap.h"
 #include "support/EngineTest.h"
@@ -135,7 +136,7 @@ parts:
     }
 }
 
-TEST_F(SceneryTest, TheCrowdCheersInTurnsFromFramesOfOnePicture) {
+TEST_F(SceneryTest, TheCrowdIsPaintedInFramesOfOnePicture) {
     const Surface& fans = *Catalogued<Surface>("Fans");
     const Image& picture = fans.texture()->image();
     const int width = static_cast<int>(fans.pixels.x);
@@ -153,25 +154,62 @@ TEST_F(SceneryTest, TheCrowdCheersInTurnsFromFramesOfOnePicture) {
         EXPECT_GT(changed, width * picture.height() / 100) << frame;
         EXPECT_LT(changed, width * picture.height() / 8) << frame;
     }
+}
 
+TEST_F(SceneryTest, EachCrowdCheersInBurstsOfItsOwn) {
+    // Two tiers side by side are one crowd; one down the road is another.
     SceneryMeshes meshes;
     RandomGenerator random;
-    meshes.Place(*Catalogued<SceneryModel>("Tier"), Matrix4(1), random);
+    const SceneryModel& tier = *Catalogued<SceneryModel>("Tier");
+    for (const float x : {1.0f, 30.0f, 30 + 2 * SceneryMeshes::CROWD_SPAN})
+        meshes.Place(tier, glm::translate(Matrix4(1), {x, 0, 1}), random);
     GameObject& parent = GameObject::Create("Scenery");
     meshes.AddRenderers(parent, 0);
     for (const MeshRenderer* chunk : parent.GetComponentsInChildren<MeshRenderer>()) {
-        for (const Vector2& uv : chunk->mesh->uvs) ASSERT_LE(uv.x, 1.0f / 3 + 1e-4f) << "a card shows one frame";
+        const auto& uvs = chunk->mesh->uvs;
+        const auto& corners = chunk->mesh->triangles;
+        for (std::size_t i = 0; i < corners.size(); i += 3) {
+            const auto [low, high] = std::minmax({uvs[corners[i]].x, uvs[corners[i + 1]].x, uvs[corners[i + 2]].x});
+            const float frame = std::round(low * 3);
+            ASSERT_NEAR(low, frame / 3, 1e-4f) << "a card shows one whole frame";
+            ASSERT_LE(high, (frame + 1) / 3 + 1e-4f);
+        }
     }
-    const Material& material = *parent.GetComponentInChildren<MeshRenderer>()->sharedMaterial();
-    std::set<float> shown;
-    for (int beat = 0; beat < 9; ++beat) {
-        RunSeconds(Crowd::BEAT);
-        shown.insert(material.textureOffset.x);
+    const Crowd& crowd = *parent.GetComponent<Crowd>();
+    ASSERT_GE(crowd.FrameOf(1), 0);
+    ASSERT_EQ(crowd.FrameOf(2), -1);
+
+    // A minute, watched frame by frame: each turn is to another frame, quick in a burst, with still spells between.
+    std::array<std::vector<double>, 2> turns;
+    std::array<std::set<int>, 2> shown;
+    std::array<int, 2> last{crowd.FrameOf(0), crowd.FrameOf(1)};
+    for (const double end = Time::time() + 60; Time::time() < end;) {
+        RunFrames(1);
+        for (int i = 0; i < 2; ++i) {
+            shown[i].insert(crowd.FrameOf(i));
+            if (crowd.FrameOf(i) != std::exchange(last[i], crowd.FrameOf(i))) turns[i].push_back(Time::time());
+        }
     }
-    EXPECT_THAT(shown, testing::ElementsAre(0.0f, testing::FloatEq(1.0f / 3), testing::FloatEq(2.0f / 3)));
-    for (double beat = 0.5; beat < 60; ++beat) {
-        EXPECT_NE(Crowd::FrameAt(beat * Crowd::BEAT, 3), Crowd::FrameAt((beat + 1) * Crowd::BEAT, 3)) << beat;
+    const std::size_t allocations = AllocationCount();
+    RunSeconds(5);
+    EXPECT_EQ(AllocationCount(), allocations) << "a turn allocates nothing";
+    int together = 0;
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_THAT(shown[i], testing::ElementsAre(0, 1, 2));
+        int quick = 0, still = 0;
+        for (std::size_t k = 1; k < turns[i].size(); ++k) {
+            const double gap = turns[i][k] - turns[i][k - 1];
+            EXPECT_GE(gap, Crowd::QUICKEST_TURN - 0.04);
+            EXPECT_LE(gap, Crowd::LONGEST_SPELL + 0.04);
+            quick += gap < Crowd::SLOWEST_TURN + 0.04;
+            still += gap >= Crowd::SHORTEST_SPELL - 0.04;
+        }
+        EXPECT_GT(quick, 2 * still) << "bursts of several turns";
+        EXPECT_GT(still, 8) << "spells between bursts";
     }
+    for (const double time : turns[0]) together += std::ranges::count(turns[1], time);
+    EXPECT_LT(together, std::ssize(turns[0]) / 4) << "the crowds turn at moments of their own";
     DestroyImmediate(&parent);
 }
 
