@@ -8,9 +8,11 @@
 #include "app/Game.h"
 #include "engine/assets/Resources.h"
 #include "engine/host/Application.h"
+#include "engine/host/Screen.h"
 #include "engine/host/WallClock.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Engine.h"
+#include "foundation/storage/PlayerPrefs.h"
 #include "support/ScratchFolder.h"
 
 namespace vantrel {
@@ -28,6 +30,12 @@ std::uint64_t TestSeed() {
 }  // namespace
 
 EngineTest::EngineTest() : folder(MakeScratchFolder()) {
+    // Cases may run one after another in one process: begin each with what a fresh process has.
+    Engine::Start();
+    Brenth::PlayerPrefs::Close();
+    Screen::setDisplaySize({1280, 720});
+    Screen::ClearResolution();
+    Application::SetLocale("");
     fs::create_directory(folder + "/data");
     Application::setPersistentDataPath(folder + "/data");
     Resources::AddFolder(folder + "/assets");

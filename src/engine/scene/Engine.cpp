@@ -24,6 +24,7 @@ std::mutex postedMutex;
 std::vector<std::function<void()>> posted;
 unsigned pauseReasons = 0;
 float unspentPhysicsTime = 0;
+int runNumber = 0;
 
 void RunPostedCalls() {
     std::vector<std::function<void()>> calls;
@@ -115,6 +116,20 @@ void Engine::Shutdown() {
     World::TellQuitting();
     World::DestroyScene(true);
     World::FreeDestroyed();
+}
+
+void Engine::Start() {
+    {
+        const std::lock_guard lock(postedMutex);
+        posted.clear();
+    }
+    pauseReasons = 0;
+    unspentPhysicsTime = 0;
+    ++runNumber;
+}
+
+int Engine::run() {
+    return runNumber;
 }
 
 }  // namespace vantrel
