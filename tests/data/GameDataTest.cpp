@@ -248,7 +248,10 @@ TEST_F(GameDataTest, APauseAndTheQuitSaveButAResumeDoesNot) {
 
 TEST_F(GameDataTest, ARestartSavesOnlyWhenAskedAndAFactoryResetEmptiesTheFile) {
     std::vector<std::pair<bool, bool>> told;
-    GameData::restarting().Add([&](auto& how) { told.emplace_back(how.initializeSkip, how.factoryReset); });
+    // The event lasts the whole process, so the listener goes with an object of the case.
+    GameObject& listener = GameObject::Create("Listener");
+    DontDestroyOnLoad(listener);
+    GameData::restarting().Add(listener, [&](auto& how) { told.emplace_back(how.initializeSkip, how.factoryReset); });
     data.Load();
     data.Restart(true, false, false);
     RunFrames(1);

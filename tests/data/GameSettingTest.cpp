@@ -100,9 +100,11 @@ TEST_P(ResolutionTest, IsCappedByTheSideThatExceedsLess) {
                                     {{1600, 1200}, Low, {1280, 960}, 1}};
     const ResolutionCase& test = cases[GetParam()];
     Screen::setDisplaySize(test.device);
-    setting.graphics = test.graphics;
-    setting.Apply();
-    setting.Apply();
+    // The settings asset keeps the device's size for the whole process; a fresh copy of it captures this one.
+    GameSetting fresh;
+    fresh.graphics = test.graphics;
+    fresh.Apply();
+    fresh.Apply();
     EXPECT_EQ(Vector2Int(Screen::size()), test.resolution);
     EXPECT_EQ(DistanceLOD::beginLevel, test.firstDetailLevel);
     EXPECT_FLOAT_EQ(CTime::instance().frameRateLimit(), 15);

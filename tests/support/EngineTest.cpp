@@ -13,6 +13,9 @@
 #include "engine/math/Random.h"
 #include "engine/scene/Engine.h"
 #include "foundation/storage/PlayerPrefs.h"
+#include "foundation/storage/PlayerPrefsTool.h"
+#include "foundation/tools/ScreenTool.h"
+#include "foundation/ui/UI.h"
 #include "support/ScratchFolder.h"
 
 namespace vantrel {
@@ -33,9 +36,15 @@ EngineTest::EngineTest() : folder(MakeScratchFolder()) {
     // Cases may run one after another in one process: begin each with what a fresh process has.
     Engine::Start();
     Brenth::PlayerPrefs::Close();
+    PlayerPrefsTool::category.clear();
+    UI::stack.clear();
+    UI::pool.clear();
+    UI::focus = {};
+    UI::rootChannel = UI::RootChannel::_2D;
     Screen::setDisplaySize({1280, 720});
     Screen::ClearResolution();
     Application::SetLocale("");
+    ScreenTool::Refresh();
     fs::create_directory(folder + "/data");
     Application::setPersistentDataPath(folder + "/data");
     Resources::AddFolder(folder + "/assets");

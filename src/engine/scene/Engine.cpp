@@ -123,6 +123,7 @@ void Engine::Start() {
         const std::lock_guard lock(postedMutex);
         posted.clear();
     }
+    InputFeed::Clear();
     pauseReasons = 0;
     unspentPhysicsTime = 0;
     ++runNumber;

@@ -66,7 +66,13 @@ AudioController:
 
     static AudioController& audio() { return *AudioController::instance(); }
 
-    std::shared_ptr<OpenAlOutput> output = OpenAlOutput::OpenLoopback();
+    /// One for the process: the clips, once loaded, stay with the output that they were made for.
+    static std::shared_ptr<OpenAlOutput> SharedOutput() {
+        static const std::shared_ptr<OpenAlOutput> output = OpenAlOutput::OpenLoopback();
+        return output;
+    }
+
+    std::shared_ptr<OpenAlOutput> output = SharedOutput();
 };
 
 TEST_F(AudioControllerTest, PitchVolumeAndFadeAreHeardInTheMix) {
