@@ -19,7 +19,8 @@ protected:
 };
 
 TEST_F(GameSettingTest, SavesOnlyAfterLoadingAndWithoutTags) {
-    setting.Save();
+    GameSetting unloaded;  // an earlier case of the process may have loaded the shared asset
+    unloaded.Save();
     EXPECT_FALSE(TakeFile());
 
     setting.Load();

@@ -86,11 +86,13 @@ TEST_F(GameDataModelsTest, TheSuitAndTheHelmetMoveToANewRider) {
 
 TEST_F(GameDataModelsTest, ARiderThatCannotBeBuiltClearsHisGearToo) {
     data.Load();
-    data.riderDatas[0].itemTemplate = "Prefab/Rider/Missing";
+    // The tables are kept for the whole process: the shipped template goes back when the case ends.
+    const std::string shipped = std::exchange(data.riderDatas[0].itemTemplate, "Prefab/Rider/Missing");
     data.setSelectPurchaseRiderIndex(data.AddPurchaseRider(0));
     EXPECT_EQ(data.selectPurchaseRiderIndex(), -1);
     EXPECT_EQ(data.selectPurchaseSuitIndex(), -1);
     EXPECT_EQ(data.selectHelmet(), nullptr);
+    data.riderDatas[0].itemTemplate = shipped;
 }
 
 }  // namespace

@@ -7,8 +7,18 @@
 
 #include "app/Game.h"
 #include "engine/assets/Resources.h"
+#include "engine/host/AdvertSdk.h"
+#include "engine/host/AnalyticsSdk.h"
+#include "engine/host/AndroidBridge.h"
 #include "engine/host/Application.h"
+#include "engine/host/GameServiceSdk.h"
+#include "engine/host/Host.h"
+#include "engine/host/HttpClient.h"
+#include "engine/host/InputDevices.h"
+#include "engine/host/NotificationCenter.h"
 #include "engine/host/Screen.h"
+#include "engine/host/UrlOpener.h"
+#include "engine/host/VideoDecoder.h"
 #include "engine/host/WallClock.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Engine.h"
@@ -41,6 +51,15 @@ EngineTest::EngineTest() : folder(MakeScratchFolder()) {
     UI::pool.clear();
     UI::focus = {};
     UI::rootChannel = UI::RootChannel::_2D;
+    Host::Install<AdvertSdk>(nullptr);
+    Host::Install<AnalyticsSdk>(nullptr);
+    Host::Install<AndroidBridge>(nullptr);
+    Host::Install<GameServiceSdk>(nullptr);
+    Host::Install<HttpClient>(nullptr);
+    Host::Install<InputDevices>(nullptr);
+    Host::Install<NotificationCenter>(nullptr);
+    Host::Install<UrlOpener>(nullptr);
+    Host::Install<VideoDecoder>(nullptr);
     Screen::setDisplaySize({1280, 720});
     Screen::ClearResolution();
     Application::SetLocale("");

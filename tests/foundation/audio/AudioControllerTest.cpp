@@ -36,7 +36,9 @@ protected:
     AudioControllerTest() {
         Host::Install<SoundOutput>(output);
         Resources::Provide<AudioClip>("Tone/", MakeTone);
-        WriteAsset(std::string(AudioController::ASSET_PATH) + ".yaml", R"(
+        // The manager's own template may already be loaded for the process, so the scene holds this one, which the
+        // manager takes as its instance.
+        Spawn(R"(
 AudioController:
   baseAudioObject: res:Prefab/Tool/AudioObject
   categorys: [{ID: Music}, {ID: Effect}]
@@ -44,7 +46,7 @@ AudioController:
     - {ID: Hum, categoryID: Effect, clips: [Tone/400], loop: true, positioned: true, minVolume: 0.2, maxVolume: 0.8}
     - {ID: Beep, categoryID: Effect, clips: [Tone/400]}
     - {ID: Songs, categoryID: Music, clips: [Tone/300, Tone/600], loop: true}
-)");
+)").name = "AudioController";
     }
 
     /// Plays on for `seconds`, and measures the last tenth of a second.
