@@ -6,6 +6,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Overlay.h"
+#include "engine/host/Application.h"
 #include "engine/host/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -124,6 +125,7 @@ void Engine::Start() {
         posted.clear();
     }
     InputFeed::Clear();
+    Application::ForgetQuit();
     pauseReasons = 0;
     unspentPhysicsTime = 0;
     ++runNumber;

@@ -1,6 +1,5 @@
 #include "foundation/audio/AudioController.h"
 
-#include "desktop/sound/OpenAlOutput.h"
 #include "engine/assets/Resources.h"
 #include "engine/host/Host.h"
 #include "engine/sound/AudioListener.h"
@@ -8,6 +7,7 @@
 #include "foundation/audio/AudioObject.h"
 #include "foundation/tools/CTime.h"
 #include "support/EngineTest.h"
+#include "support/Loopback.h"
 
 namespace vantrel {
 namespace {
@@ -68,13 +68,7 @@ AudioController:
 
     static AudioController& audio() { return *AudioController::instance(); }
 
-    /// One for the process: the clips, once loaded, stay with the output that they were made for.
-    static std::shared_ptr<OpenAlOutput> SharedOutput() {
-        static const std::shared_ptr<OpenAlOutput> output = OpenAlOutput::OpenLoopback();
-        return output;
-    }
-
-    std::shared_ptr<OpenAlOutput> output = SharedOutput();
+    std::shared_ptr<OpenAlOutput> output = SharedLoopback();
 };
 
 TEST_F(AudioControllerTest, PitchVolumeAndFadeAreHeardInTheMix) {
