@@ -128,6 +128,10 @@ void Engine::Start() {
     Application::ForgetQuit();
     pauseReasons = 0;
     unspentPhysicsTime = 0;
+    Scenes::Forget();
+    Time::_deltaTime = 0;
+    Time::_time = 0;
+    Time::_frameCount = 0;
     ++runNumber;
 }
 
