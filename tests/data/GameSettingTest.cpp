@@ -4,6 +4,7 @@
 #include "data/GameEnvironment.h"
 #include "engine/host/Application.h"
 #include "engine/host/Screen.h"
+#include "foundation/text/Localization.h"
 #include "foundation/tools/CTime.h"
 #include "foundation/tools/DistanceLOD.h"
 #include "support/SaveFileTest.h"
@@ -15,6 +16,9 @@ using Brenth::PlayerPrefs;
 
 class GameSettingTest : public SaveFileTest {
 protected:
+    /// The language lasts for the whole process, and a fresh one speaks English.
+    ~GameSettingTest() override { Localization::setLanguage(Localization::DEFAULT_LANGUAGE); }
+
     GameSetting& setting = GameSetting::instance();
 };
 
