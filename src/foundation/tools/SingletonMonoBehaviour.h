@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/host/Log.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Engine.h"
 #include "foundation/tools/GameObjectTool.h"
 
 namespace vantrel {

@@ -38,7 +38,7 @@ protected:
         Resources::Provide<AudioClip>("Tone/", MakeTone);
         // The manager's own template may already be loaded for the process, so the scene holds this one, which the
         // manager takes as its instance.
-        Spawn(R"(
+        GameObject& manager = Spawn(R"(
 AudioController:
   baseAudioObject: res:Prefab/Tool/AudioObject
   categorys: [{ID: Music}, {ID: Effect}]
@@ -46,7 +46,8 @@ AudioController:
     - {ID: Hum, categoryID: Effect, clips: [Tone/400], loop: true, positioned: true, minVolume: 0.2, maxVolume: 0.8}
     - {ID: Beep, categoryID: Effect, clips: [Tone/400]}
     - {ID: Songs, categoryID: Music, clips: [Tone/300, Tone/600], loop: true}
-)").name = "AudioController";
+)");
+        manager.name = "AudioController";
     }
 
     /// Plays on for `seconds`, and measures the last tenth of a second.
