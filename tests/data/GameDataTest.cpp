@@ -140,7 +140,8 @@ TEST_F(GameDataTest, ASaveFromLongerTablesInAnotherOrderFitsTheseOnes) {
 }
 
 TEST_F(GameDataTest, ExperienceRaisesSeveralLevelsUpToTheTablesLength) {
-    data.levelExperienceDatas = {0, 100, 250, 500};
+    // The tables are kept for the whole process: the shipped ones go back when the case ends.
+    const std::vector<int> shipped = std::exchange(data.levelExperienceDatas, {0, 100, 250, 500});
     data.Load();
     for (const auto& [gain, level] : {std::pair{90, 1}, {200, 3}, {5000, 4}, {INT_MAX, 4}}) {
         data.AddExperience(gain);
@@ -151,6 +152,7 @@ TEST_F(GameDataTest, ExperienceRaisesSeveralLevelsUpToTheTablesLength) {
     data.ResetDifferent();
     data.AddMileage(10, false);
     EXPECT_FALSE(data.isDifferent());
+    data.levelExperienceDatas = shipped;
 }
 
 TEST_F(GameDataTest, MileageIsCappedExceptForThePenaltyAndNeverWrapsRound) {
@@ -248,7 +250,10 @@ TEST_F(GameDataTest, APauseAndTheQuitSaveButAResumeDoesNot) {
 
 TEST_F(GameDataTest, ARestartSavesOnlyWhenAskedAndAFactoryResetEmptiesTheFile) {
     std::vector<std::pair<bool, bool>> told;
-    GameData::restarting().Add([&](auto& how) { told.emplace_back(how.initializeSkip, how.factoryReset); });
+    // The event lasts the whole process, so the listener goes with an object of the case.
+    GameObject& listener = GameObject::Create("Listener");
+    DontDestroyOnLoad(listener);
+    GameData::restarting().Add(listener, [&](auto& how) { told.emplace_back(how.initializeSkip, how.factoryReset); });
     data.Load();
     data.Restart(true, false, false);
     RunFrames(1);

@@ -4,6 +4,7 @@
 #include "data/GameEnvironment.h"
 #include "engine/host/Application.h"
 #include "engine/host/Screen.h"
+#include "foundation/text/Localization.h"
 #include "foundation/tools/CTime.h"
 #include "foundation/tools/DistanceLOD.h"
 #include "support/SaveFileTest.h"
@@ -15,11 +16,15 @@ using Brenth::PlayerPrefs;
 
 class GameSettingTest : public SaveFileTest {
 protected:
+    /// The language lasts for the whole process, and a fresh one speaks English.
+    ~GameSettingTest() override { Localization::setLanguage(Localization::DEFAULT_LANGUAGE); }
+
     GameSetting& setting = GameSetting::instance();
 };
 
 TEST_F(GameSettingTest, SavesOnlyAfterLoadingAndWithoutTags) {
-    setting.Save();
+    GameSetting unloaded;  // an earlier case of the process may have loaded the shared asset
+    unloaded.Save();
     EXPECT_FALSE(TakeFile());
 
     setting.Load();
@@ -100,9 +105,11 @@ TEST_P(ResolutionTest, IsCappedByTheSideThatExceedsLess) {
                                     {{1600, 1200}, Low, {1280, 960}, 1}};
     const ResolutionCase& test = cases[GetParam()];
     Screen::setDisplaySize(test.device);
-    setting.graphics = test.graphics;
-    setting.Apply();
-    setting.Apply();
+    // The settings asset keeps the device's size for the whole process; a fresh copy of it captures this one.
+    GameSetting fresh;
+    fresh.graphics = test.graphics;
+    fresh.Apply();
+    fresh.Apply();
     EXPECT_EQ(Vector2Int(Screen::size()), test.resolution);
     EXPECT_EQ(DistanceLOD::beginLevel, test.firstDetailLevel);
     EXPECT_FLOAT_EQ(CTime::instance().frameRateLimit(), 15);

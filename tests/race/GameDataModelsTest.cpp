@@ -30,9 +30,12 @@ TEST_F(GameDataModelsTest, TheShippedTablesAndTheirTemplatesHaveNoErrors) {
 
 TEST_F(GameDataModelsTest, AMotorbikeWithOneGearIsReportedAndRefused) {
     const MotorbikeData& record = data.motorbikeDatas.front();
-    record.LoadTemplate()->GetComponent<MotorbikeController>()->changeGearSpeedRatios = {0};
+    // The template is kept for the whole process: the shipped gears go back when the case ends.
+    auto& ratios = record.LoadTemplate()->GetComponent<MotorbikeController>()->changeGearSpeedRatios;
+    const auto shipped = std::exchange(ratios, {0});
     EXPECT_EQ(TableCheck::TemplateErrors(data).size(), 1u);
     EXPECT_THROW(data.CreateMotorbike(record.ID), AssetError);
+    ratios = shipped;
 }
 
 TEST_F(GameDataModelsTest, AMotorbikeTakesItsRecordItsTireAndTheDevelopersOffsets) {
@@ -83,11 +86,13 @@ TEST_F(GameDataModelsTest, TheSuitAndTheHelmetMoveToANewRider) {
 
 TEST_F(GameDataModelsTest, ARiderThatCannotBeBuiltClearsHisGearToo) {
     data.Load();
-    data.riderDatas[0].itemTemplate = "Prefab/Rider/Missing";
+    // The tables are kept for the whole process: the shipped template goes back when the case ends.
+    const std::string shipped = std::exchange(data.riderDatas[0].itemTemplate, "Prefab/Rider/Missing");
     data.setSelectPurchaseRiderIndex(data.AddPurchaseRider(0));
     EXPECT_EQ(data.selectPurchaseRiderIndex(), -1);
     EXPECT_EQ(data.selectPurchaseSuitIndex(), -1);
     EXPECT_EQ(data.selectHelmet(), nullptr);
+    data.riderDatas[0].itemTemplate = shipped;
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include <complex>
 
 #include "data/GameData.h"
-#include "desktop/sound/OpenAlOutput.h"
 #include "engine/host/Host.h"
 #include "foundation/audio/AudioObject.h"
+#include "support/Loopback.h"
 #include "support/RaceTest.h"
 
 namespace vantrel {
@@ -41,7 +41,7 @@ protected:
         return loudest;
     }
 
-    std::shared_ptr<OpenAlOutput> output = OpenAlOutput::OpenLoopback();
+    std::shared_ptr<OpenAlOutput> output = SharedLoopback();
 };
 
 TEST_F(MotorbikeAudioTest, TheEngineNoteRisesWithTheRevsAndDropsAtAGearChange) {

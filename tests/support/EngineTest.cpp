@@ -7,10 +7,25 @@
 
 #include "app/Game.h"
 #include "engine/assets/Resources.h"
+#include "engine/host/AdvertSdk.h"
+#include "engine/host/AnalyticsSdk.h"
+#include "engine/host/AndroidBridge.h"
 #include "engine/host/Application.h"
+#include "engine/host/GameServiceSdk.h"
+#include "engine/host/Host.h"
+#include "engine/host/HttpClient.h"
+#include "engine/host/InputDevices.h"
+#include "engine/host/NotificationCenter.h"
+#include "engine/host/Screen.h"
+#include "engine/host/UrlOpener.h"
+#include "engine/host/VideoDecoder.h"
 #include "engine/host/WallClock.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Engine.h"
+#include "foundation/storage/PlayerPrefs.h"
+#include "foundation/storage/PlayerPrefsTool.h"
+#include "foundation/tools/ScreenTool.h"
+#include "foundation/ui/UI.h"
 #include "support/ScratchFolder.h"
 
 namespace vantrel {
@@ -28,6 +43,27 @@ std::uint64_t TestSeed() {
 }  // namespace
 
 EngineTest::EngineTest() : folder(MakeScratchFolder()) {
+    // Cases may run one after another in one process: begin each with what a fresh process has.
+    Engine::Start();
+    Brenth::PlayerPrefs::Close();
+    PlayerPrefsTool::category.clear();
+    UI::stack.clear();
+    UI::pool.clear();
+    UI::focus = {};
+    UI::rootChannel = UI::RootChannel::_2D;
+    Host::Install<AdvertSdk>(nullptr);
+    Host::Install<AnalyticsSdk>(nullptr);
+    Host::Install<AndroidBridge>(nullptr);
+    Host::Install<GameServiceSdk>(nullptr);
+    Host::Install<HttpClient>(nullptr);
+    Host::Install<InputDevices>(nullptr);
+    Host::Install<NotificationCenter>(nullptr);
+    Host::Install<UrlOpener>(nullptr);
+    Host::Install<VideoDecoder>(nullptr);
+    Screen::setDisplaySize({1280, 720});
+    Screen::ClearResolution();
+    Application::SetLocale("");
+    ScreenTool::Refresh();
     fs::create_directory(folder + "/data");
     Application::setPersistentDataPath(folder + "/data");
     Resources::AddFolder(folder + "/assets");

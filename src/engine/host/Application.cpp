@@ -66,4 +66,8 @@ bool isQuitRequested() {
     return quitRequested;
 }
 
+void ForgetQuit() {
+    quitRequested = false;
+}
+
 }  // namespace vantrel::Application

@@ -33,6 +33,8 @@ void SetLocale(const std::string& locale);
 /// Asks the front end to end the run after this frame.
 void Quit();
 bool isQuitRequested();
+/// Forgets the request, for another run in the same process.
+void ForgetQuit();
 
 }  // namespace Application
 

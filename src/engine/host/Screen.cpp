@@ -23,6 +23,10 @@ void SetResolution(int width, int height) {
     resolution = Vector2Int(std::max(width, 1), std::max(height, 1));
 }
 
+void ClearResolution() {
+    resolution.reset();
+}
+
 Vector2Int displaySize() {
     return display;
 }

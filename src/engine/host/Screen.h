@@ -14,6 +14,8 @@ inline Vector2 size() {
 
 /// The game's choice of a resolution. Until it makes one, the resolution follows the display.
 void SetResolution(int width, int height);
+/// Drops the game's choice, so that the resolution follows the display again.
+void ClearResolution();
 
 /// The real pixels of the window.
 Vector2Int displaySize();

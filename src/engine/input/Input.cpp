@@ -167,6 +167,10 @@ void ReleaseAll() {
     for (const Touch& touch : state.touches) state.fedTouches.push_back({touch.fingerId, TouchPhase::Canceled});
 }
 
+void Clear() {
+    state = State();
+}
+
 void BeginFrame() {
     state.now = state.fed;
     state.fed.wheel = 0;

@@ -63,6 +63,9 @@ void MovePointer(const Vector2& position);
 /// Cancels all touches and lets go of all keys and the pad.
 void ReleaseAll();
 
+/// Forgets all input, fed or seen, as at the start of a run.
+void Clear();
+
 /// The engine's step that makes what was fed the frame's input.
 void BeginFrame();
 

@@ -6,6 +6,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Overlay.h"
+#include "engine/host/Application.h"
 #include "engine/host/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -24,6 +25,7 @@ std::mutex postedMutex;
 std::vector<std::function<void()>> posted;
 unsigned pauseReasons = 0;
 float unspentPhysicsTime = 0;
+int runNumber = 0;
 
 void RunPostedCalls() {
     std::vector<std::function<void()>> calls;
@@ -115,6 +117,26 @@ void Engine::Shutdown() {
     World::TellQuitting();
     World::DestroyScene(true);
     World::FreeDestroyed();
+}
+
+void Engine::Start() {
+    {
+        const std::lock_guard lock(postedMutex);
+        posted.clear();
+    }
+    InputFeed::Clear();
+    Application::ForgetQuit();
+    pauseReasons = 0;
+    unspentPhysicsTime = 0;
+    Scenes::Forget();
+    Time::_deltaTime = 0;
+    Time::_time = 0;
+    Time::_frameCount = 0;
+    ++runNumber;
+}
+
+int Engine::run() {
+    return runNumber;
 }
 
 }  // namespace vantrel

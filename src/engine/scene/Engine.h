@@ -30,6 +30,13 @@ public:
 
     /// Tells all components that the application is quitting, then destroys all objects.
     static void Shutdown();
+
+    /// Begins another run in the same process after `Shutdown`, as the tests do: forgets the input, a request to quit,
+    /// the pauses, the posted calls, the scene and the physics time that the last run left, starts the engine's time
+    /// from 0 and counts the run.
+    static void Start();
+    /// The runs begun in this process, from 0.
+    static int run();
 };
 
 }  // namespace vantrel

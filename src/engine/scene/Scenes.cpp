@@ -77,4 +77,9 @@ void RunRequestedLoad() {
     loaded()(active);
 }
 
+void Forget() {
+    request.reset();
+    active.clear();
+}
+
 }  // namespace vantrel::Scenes

@@ -37,6 +37,8 @@ Event<const std::string&>& loaded();
 
 /// The engine's last step of a frame.
 void RunRequestedLoad();
+/// Forgets the scene and a load not yet done, for another run in the same process.
+void Forget();
 
 }  // namespace Scenes
 

@@ -25,10 +25,15 @@ struct Store {
     bool opened = false;
 };
 
-Store& OpenStore() {
+Store& TheStore() {
     static Store store;
+    return store;
+}
+
+Store& OpenStore() {
+    Store& store = TheStore();
     if (!store.opened) {
-        store.opened = true;
+        store = Store{.opened = true};
         PlayerPrefs::Backup();
         PlayerPrefs::Load();
     }
@@ -153,6 +158,10 @@ void PlayerPrefs::SetFloat(std::string_view key, float value) {
 
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
     table().Set(key, std::string(value));
+}
+
+void PlayerPrefs::Close() {
+    TheStore().opened = false;
 }
 
 void PlayerPrefs::Load() {

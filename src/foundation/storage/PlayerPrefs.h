@@ -43,6 +43,9 @@ public:
     /// Restores a missing file from the Android folders, then reads it. A damaged file is kept aside under another
     /// name, and the backup takes its place when that is whole.
     static void Load();
+    /// Forgets the table and the file's place without saving; the next use opens the file again, as a new run of the
+    /// game does. For a host that starts the game again in the same process.
+    static void Close();
     /// Copies the file over its backup, unless it is damaged.
     static void Backup();
     /// Replaces the table by the records of a save text. When that is not Base64, the table stays and the answer is

@@ -4,19 +4,20 @@
 
 #include "engine/host/Log.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Engine.h"
 #include "foundation/tools/GameObjectTool.h"
 
 namespace vantrel {
 
 /// The base of the single-instance managers. The instance is the scene object named after T, or is made on first
-/// use. None is made once the application is quitting.
+/// use. None is made once the application is quitting, until another run of the engine begins.
 template <class T>
 class SingletonMonoBehaviour : public Component {
 public:
     static T* NewInstance(bool dontDestroyOnLoad) { return NewInstance({}, dontDestroyOnLoad); }
 
     static T* NewInstance(const std::string& assetPath, bool dontDestroyOnLoad) {
-        if (_instanceOff) return nullptr;
+        if (_offInRun == Engine::run()) return nullptr;
 
         const std::string name(TypeName<T>());
         T* instance = GameObjectTool::Find<T>(name);
@@ -55,10 +56,11 @@ protected:
     virtual void OnInstance() {}
 
     /// An override must call this.
-    void ApplicationQuitting() override { _instanceOff = true; }
+    void ApplicationQuitting() override { _offInRun = Engine::run(); }
 
 private:
-    static inline bool _instanceOff = false;
+    /// The run in which the instance was told that the application quits.
+    static inline int _offInRun = -1;
     static inline Ref<T> _instance;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetInspector.h"
 #include "engine/widgets/WidgetSound.h"
+#include "foundation/audio/AudioController.h"
 #include "support/WidgetTest.h"
 
 namespace vantrel {
@@ -14,6 +15,8 @@ namespace {
 
 class ControlsTest : public WidgetTest {
 protected:
+    ~ControlsTest() override { WidgetSound::SetPlayer(AudioController::PlayAtListener); }
+
     void CountClicks(Button& button) {
         button.onClick.Bind(button, [this] { ++clicks; });
     }

@@ -1,6 +1,5 @@
 #include "foundation/audio/AudioController.h"
 
-#include "desktop/sound/OpenAlOutput.h"
 #include "engine/assets/Resources.h"
 #include "engine/host/Host.h"
 #include "engine/sound/AudioListener.h"
@@ -8,6 +7,7 @@
 #include "foundation/audio/AudioObject.h"
 #include "foundation/tools/CTime.h"
 #include "support/EngineTest.h"
+#include "support/Loopback.h"
 
 namespace vantrel {
 namespace {
@@ -36,7 +36,9 @@ protected:
     AudioControllerTest() {
         Host::Install<SoundOutput>(output);
         Resources::Provide<AudioClip>("Tone/", MakeTone);
-        WriteAsset(std::string(AudioController::ASSET_PATH) + ".yaml", R"(
+        // The manager's own template may already be loaded for the process, so the scene holds this one, which the
+        // manager takes as its instance.
+        GameObject& manager = Spawn(R"(
 AudioController:
   baseAudioObject: res:Prefab/Tool/AudioObject
   categorys: [{ID: Music}, {ID: Effect}]
@@ -45,6 +47,7 @@ AudioController:
     - {ID: Beep, categoryID: Effect, clips: [Tone/400]}
     - {ID: Songs, categoryID: Music, clips: [Tone/300, Tone/600], loop: true}
 )");
+        manager.name = "AudioController";
     }
 
     /// Plays on for `seconds`, and measures the last tenth of a second.
@@ -66,7 +69,7 @@ AudioController:
 
     static AudioController& audio() { return *AudioController::instance(); }
 
-    std::shared_ptr<OpenAlOutput> output = OpenAlOutput::OpenLoopback();
+    std::shared_ptr<OpenAlOutput> output = SharedLoopback();
 };
 
 TEST_F(AudioControllerTest, PitchVolumeAndFadeAreHeardInTheMix) {

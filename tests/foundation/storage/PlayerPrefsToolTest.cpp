@@ -38,11 +38,15 @@ TEST_F(PlayerPrefsToolTest, EveryTypeComesBackFromTheFile) {
 }
 
 TEST_F(PlayerPrefsToolTest, TagsAreSaltedDigestsThatTakeTheSaltsInTurn) {
-    for (int i = 0; i < 7; ++i) {
+    // The turn goes on for the whole process, so it starts where an earlier case left it.
+    Tool::SetInt("k", 250);
+    const int first = PlayerPrefs::GetInt("k_B", -1);
+    for (int i = 1; i < 7; ++i) {
         Tool::SetInt("k", 250);
-        EXPECT_EQ(PlayerPrefs::GetInt("k_B", -1), i % 5);
+        EXPECT_EQ(PlayerPrefs::GetInt("k_B", -1), (first + i) % 5);
     }
-    // Players' files depend on this digest.
+    // Players' files depend on this digest, made with the second salt.
+    for (int i = 0; i < 5 && PlayerPrefs::GetInt("k_B", -1) != 1; ++i) Tool::SetInt("k", 250);
     EXPECT_EQ(PlayerPrefs::GetString("k_A"), "95ecc8df1e7db709149cdd9baf33e494");
     Tool::DeleteKey("k");
     EXPECT_EQ(PlayerPrefs::table().size(), 0u);

@@ -43,11 +43,13 @@ private:
 class A : public Recorder {};
 class B : public Recorder {};
 class C : public Recorder {};
+class D : public Recorder {};
 
 class UITest : public WidgetTest {
 protected:
     UITest() {
-        Registry::instance().Add<A, B, C>();
+        Registry::instance().Add<A, B, C, D>();
+        heard.clear();
         for (const std::string name : {"A", "B", "C"}) {
             WriteAsset(UI::ASSET_PATH + name + ".yaml", name + ": {}\nchildren: {List: {Panel: {}, active: false}}");
         }
@@ -148,8 +150,9 @@ TEST_F(UITest, OnePressReachesOneScreen) {
 }
 
 TEST_F(UITest, ControllersDriveTheirTogglesPagesAndTweens) {
-    WriteAsset("Prefab/UI/A.yaml", R"(
-A: {pages: {tabs: [One, Two], contents: [First, Second]}, alert: [Lamp, Lamp]}
+    // Templates are kept by path for the whole process, so this screen has one of its own.
+    WriteAsset("Prefab/UI/D.yaml", R"(
+D: {pages: {tabs: [One, Two], contents: [First, Second]}, alert: [Lamp, Lamp]}
 children:
   One: {Toggle: {}}
   Two: {Toggle: {}}
@@ -157,7 +160,7 @@ children:
   Second: {}
   Lamp: {ScaleTween: {to: 2, style: Loop, enabled: false}, RotationTween: {to: 90, enabled: false}}
 )");
-    A& a = *UI::Show<A>();
+    D& a = *UI::Show<D>();
     a.pages.Initialize(1);
     EXPECT_EQ(a.pages.tabs.value(), 1);
     EXPECT_FALSE(a.pages.contents[0]->activeSelf());

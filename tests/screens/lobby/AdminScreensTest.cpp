@@ -1,6 +1,5 @@
 #include "app/TrialRace.h"
 #include "data/GameData.h"
-#include "desktop/sound/OpenAlOutput.h"
 #include "engine/host/Host.h"
 #include "engine/widgets/Slider.h"
 #include "foundation/storage/PlayerPrefs.h"
@@ -9,6 +8,7 @@
 #include "screens/lobby/admin/UI_AdminAudio.h"
 #include "screens/lobby/admin/UI_AdminMotorbike.h"
 #include "screens/lobby/shop/UI_Shop.h"
+#include "support/Loopback.h"
 #include "support/WidgetTest.h"
 
 namespace vantrel {
@@ -40,7 +40,7 @@ TEST_F(AdminScreensTest, ATunedTopSpeedIsSavedAndRiddenInTheNextRace) {
 }
 
 TEST_F(AdminScreensTest, AChangedVolumeIsHeard) {
-    const auto output = OpenAlOutput::OpenLoopback();
+    const auto output = SharedLoopback();
     Host::Install<SoundOutput>(output);
     const auto loudest = [&] {
         RunSeconds(1);

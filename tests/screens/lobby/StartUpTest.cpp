@@ -95,9 +95,12 @@ TEST_F(StartUpTest, TheBackKeyQuitsOnlyUnderTheWarningOfAHangingLoad) {
 }
 
 TEST_F(StartUpTest, FaultyTablesEndTheStart) {
-    GameData::instance().DEFAULT_MOTORBIKE_ID = 9999;
+    // The tables are kept for the whole process: the shipped motorbike goes back when the case ends.
+    GameData& data = GameData::instance();
+    const int shipped = std::exchange(data.DEFAULT_MOTORBIKE_ID, 9999);
     Scenes::Load("Initialize1");
     EXPECT_THAT([] { RunSeconds(0.5f); }, testing::ThrowsMessage<AssetError>(testing::HasSubstr("tables are faulty")));
+    data.DEFAULT_MOTORBIKE_ID = shipped;
 }
 
 }  // namespace

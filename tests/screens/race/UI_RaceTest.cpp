@@ -56,8 +56,12 @@ TEST_F(RaceSelectionTest, TheLastRaceOfATierLeadsToTheNextTierAndClass) {
 }
 
 TEST_F(RaceSelectionTest, AnOddLastRaceHasHalfARowInTheCampaignAndNoneInPractice) {
+    // The tables are kept for the whole process: the two races go back when the case ends.
+    auto& amateurs = data.campaignGroupDatas[0].amateurs;
+    const auto lastPractice = data.practiceDatas.back();
+    const auto lastAmateur = amateurs.back();
     data.practiceDatas.pop_back();
-    data.campaignGroupDatas[0].amateurs.pop_back();
+    amateurs.pop_back();
     UI_Race::campaignGroupData = &data.campaignGroupDatas[0];
     UI_Race::campaignType = "AMATEUR";
     const UI_Race& screen = Open();
@@ -67,6 +71,8 @@ TEST_F(RaceSelectionTest, AnOddLastRaceHasHalfARowInTheCampaignAndNoneInPractice
     EXPECT_FALSE(lastRow._2->gameObject().activeInHierarchy());
     EXPECT_TRUE(Row(*screen.UI_practice, 1).gameObject().activeSelf());
     EXPECT_FALSE(Row(*screen.UI_practice, 2).gameObject().activeSelf());
+    data.practiceDatas.push_back(lastPractice);
+    amateurs.push_back(lastAmateur);
 }
 
 }  // namespace

@@ -142,14 +142,28 @@ void UI_InGame_Result::Book() {
     }
 }
 
-// The answer may come after a restart. The oil is paid even then, but nothing is shown.
+// The answer may come after a restart, or after the screen has given up on it. The oil is paid even then, but nothing
+// is shown.
 void UI_InGame_Result::Process_WorldRecordLeaderboardReportScore() {
-    const auto onResult = [screen = Ref(*this), board = std::weak_ptr(worldRecordLeaderboard)](bool success) {
+    const int report = _awaitedReport = ++_reportCount;
+    const auto onResult = [screen = Ref(*this), board = std::weak_ptr(worldRecordLeaderboard), report](bool success) {
         if (const auto leaderboard = board.lock(); leaderboard && success) RaceBooking::BookWorldRecord(*leaderboard);
-        if (screen) screen->OnReportScore(success);
+        if (screen && screen->TakeReportAnswer(report)) screen->OnReportScore(success);
     };
     worldRecordLeaderboard->ReportScore(GameSetting::instance().country, motorbike->data->class_, _totalLapTime.time(),
                                         onResult);
+    if (_awaitedReport == report) StartRoutine(GiveUpReport(report));
+}
+
+Routine UI_InGame_Result::GiveUpReport(int report) {
+    co_await Seconds(REPORT_TIME_OUT);
+    if (TakeReportAnswer(report)) OnReportScore(false);
+}
+
+bool UI_InGame_Result::TakeReportAnswer(int report) {
+    if (_awaitedReport != report) return false;
+    _awaitedReport = 0;
+    return true;
 }
 
 void UI_InGame_Result::OnReportScore(bool success) {

@@ -57,6 +57,9 @@ public:
     static constexpr float SHOW_REWARD_RECORD_DELAY = 1;
     static constexpr Color LAP_POINT_COLOR = ColorTool::IntColor(255, 100, 0);
     static constexpr int ADVERTISE_REWARD_OIL = 5;
+    /// Seconds after which a world-record report that has not answered counts as failed, so that the player may try
+    /// again or leave. Its answer, should it come later, still pays its oil.
+    static constexpr float REPORT_TIME_OUT = 15;
 
     /// `bgm` is the race's music, if any, which it fades out.
     static UI_InGame_Result* Show(AudioObject* bgm);
@@ -91,6 +94,9 @@ private:
     void TakeOverFromHud();
     void Book();
     void Process_WorldRecordLeaderboardReportScore();
+    Routine GiveUpReport(int report);
+    /// Whether the screen still waits for that report, which it then stops waiting for.
+    bool TakeReportAnswer(int report);
     void OnReportScore(bool success);
     Routine CameraProcess(Ref<UI_Curtain> curtain);
 
@@ -117,6 +123,8 @@ private:
     LapTimeData* practiceLapTimeData = nullptr;
     std::shared_ptr<Leaderboard> worldRecordLeaderboard;
     bool worldRecordLeaderboardReportScore = false;  ///< The report has succeeded.
+    int _reportCount = 0;
+    int _awaitedReport = 0;  ///< The number of the report whose answer the screen waits for; 0 for none.
 };
 
 }  // namespace vantrel

@@ -109,7 +109,8 @@ TEST_F(PurchaseTest, AFreePartWarnsUnlessItBeatsWhatIsLeftOfTheFittedOne) {
 }
 
 TEST_F(PurchaseTest, ATireWithTwoPricesCostsCoins) {
-    data.tireDatas[1].oil = 5;
+    // The tables are kept for the whole process: the shipped price goes back when the case ends.
+    const auto shipped = std::exchange(data.tireDatas[1].oil, 5);
     auto& screen = Open<UI_PurchaseTire>();
     EXPECT_FALSE(Row(screen, 1).oilButton->gameObject().activeSelf());
     TapButton("400");
@@ -117,6 +118,7 @@ TEST_F(PurchaseTest, ATireWithTwoPricesCostsCoins) {
     TapButton("Yes");
     EXPECT_EQ(data.coin.value(), 600);
     EXPECT_EQ(data.oil.value(), 20);
+    data.tireDatas[1].oil = shipped;
 }
 
 }  // namespace
