@@ -61,16 +61,14 @@ protected:
     static std::filesystem::path file() { return Application::persistentDataPath() + "/" + LocalGameService::FILENAME; }
 
     /// Runs an operation, and the frames that its answer needs.
-    static std::optional<bool> Outcome(const std::function<void(GameServiceHelper::OnResult)>& operation,
-                                       float seconds = 10 * FRAME) {
+    static std::optional<bool> Outcome(const std::function<void(GameServiceHelper::OnResult)>& operation) {
         const auto outcome = std::make_shared<std::optional<bool>>();
         operation([outcome](bool success) { *outcome = success; });
-        RunSeconds(seconds);
+        RunFrames(10);
         return *outcome;
     }
 
-    /// A sign-in answers once its banner has gone.
-    static std::optional<bool> SignIn() { return Outcome(GameServiceHelper::Login, 3.5f); }
+    static std::optional<bool> SignIn() { return Outcome(GameServiceHelper::Login); }
 
     /// Rivals at 101, 102... seconds.
     static void AddRivals(int count) {
@@ -143,18 +141,6 @@ TEST_F(GameServiceTest, AHugeBoardIsServedFromItsIndex) {
     EXPECT_EQ(page.scores[3].rank, 70'000);
     EXPECT_EQ(page.approximateCount, 100'001);
     EXPECT_EQ(store.database().unindexedSteps(), before);
-}
-
-TEST_F(GameServiceTest, ASignInAnswersOnlyOnceItsBannerHasGone) {
-    std::optional<bool> answer;
-    GameServiceHelper::Login([&](bool success) { answer = success; });
-    RunSeconds(2.5f);
-    EXPECT_TRUE(GameServiceHelper::isAuthenticated());
-    EXPECT_TRUE(GameObject::Find("SignInBanner"));
-    EXPECT_EQ(answer, std::nullopt) << "the screens that come next would open under the banner";
-    RunSeconds(1);
-    EXPECT_FALSE(GameObject::Find("SignInBanner"));
-    EXPECT_EQ(answer, true);
 }
 
 TEST_F(GameServiceTest, RequestsGoOneAtATimeAndAnAnswerForADroppedBoardIsHarmless) {
@@ -263,7 +249,7 @@ TEST_F(GameServiceTest, ItsViewsListTimesAndAchievementsInsideTheirFrames) {
         PressBack();
         RunFrames(3);
     };
-    GameServiceHelper::Login([](bool) {});
+    SignIn();
     expectShown("Scores and cloud saves stay on this computer.");
     RunSeconds(5);
     AddRivals(9);

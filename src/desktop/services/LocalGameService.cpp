@@ -77,8 +77,8 @@ void LocalGameService::SignIn(const std::function<Profile(GameServiceStore&)>& p
         store.setLastProfile(profile.ID);
         _user = profile;
     });
-    if (!success) return AnswerLater(onResult, false);
-    SignInBanner::Show(_user->userName, [onResult] { onResult(true); });
+    if (success) SignInBanner::Show(_user->userName);
+    AnswerLater(onResult, success);
 }
 
 void LocalGameService::ShowChooser(const std::vector<Profile>& profiles, const OnResult& onResult) {

@@ -26,8 +26,8 @@ struct GameServiceListing {
 };
 
 /// A game service that lives in one file on this computer, for the people who play on it. The first sign-in makes a
-/// profile, later ones take the last profile, and after a sign-out the player chooses. A sign-in answers once its
-/// banner has gone. When the file is locked, damaged or unwritable, the operation fails and is logged.
+/// profile, later ones take the last profile, and after a sign-out the player chooses. When the file is locked, damaged
+/// or unwritable, the operation fails and is logged.
 class LocalGameService : public GameServiceSdk, public std::enable_shared_from_this<LocalGameService> {
 public:
     static constexpr const char* FILENAME = "GameService.sqlite";

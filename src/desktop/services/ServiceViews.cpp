@@ -27,10 +27,8 @@ void ShowRow(const ServiceListView::Row& row, const Transform& slot) {
 
 }  // namespace
 
-void SignInBanner::Show(const std::string& userName, std::function<void()> onClosed) {
-    auto& banner = Open<SignInBanner>();
-    banner._userName->setText(Markup::Escape(userName));
-    banner._onClosed = std::move(onClosed);
+void SignInBanner::Show(const std::string& userName) {
+    Open<SignInBanner>()._userName->setText(Markup::Escape(userName));
 }
 
 void SignInBanner::Describe(Fields& fields) {
@@ -43,7 +41,7 @@ void SignInBanner::Describe(Fields& fields) {
 void SignInBanner::Tick(float age) {
     constexpr float FADE_TIME = 0.3f;
     _plate->opacity = Clamp01(std::min(age, _showTime - age) / FADE_TIME);
-    if (age >= _showTime) Close(_onClosed);
+    if (age >= _showTime) Close(nullptr);
 }
 
 ServiceListView& ServiceListView::Show(const std::string& titleKey, const std::vector<Section>& sections) {

@@ -2,7 +2,6 @@
 
 // The views of the local game service. Names from its file are shown as plain text.
 
-#include <functional>
 #include <vector>
 
 #include "desktop/services/PlatformView.h"
@@ -12,12 +11,10 @@ namespace vantrel {
 class Label;
 class Widget;
 
-/// Tells for a few seconds who has been signed in. The sign-in answers only once it has gone, as the sign-in's own
-/// last step, so that no screen that the game opens next shows under it.
+/// Tells for a few seconds who has been signed in.
 class SignInBanner final : public PlatformView {
 public:
-    /// `onClosed` runs in the frame after the banner has gone.
-    static void Show(const std::string& userName, std::function<void()> onClosed);
+    static void Show(const std::string& userName);
 
     void Describe(Fields& fields) override;
 
@@ -27,7 +24,6 @@ private:
     Ref<Label> _userName;
     Ref<Widget> _plate;
     float _showTime = 3;  ///< seconds
-    std::function<void()> _onClosed;
 };
 
 /// Lists of rows, a page at a time: the profile chooser, the leaderboards and the achievements.
