@@ -157,6 +157,20 @@ TEST_P(GlDeviceTest, ALaterCameraStaysSharpOverABlurredOneAndKeepsToItsViewport)
     EXPECT_TRUE(Shows(picture, {0.47f, 0}, BLACK));
 }
 
+TEST_P(GlDeviceTest, ABlurOnTheLastCameraSoftensWhatEveryCameraBeforeItDrew) {
+    AddQuad({-1, 0, 0}, "");
+    AddCamera("clearFlags: Depth, depth: 1, cullingMask: [1]");
+    AddQuad({1, 0, 0}, "color: '#00FF00'").gameObject().setLayer(1);
+    AddCamera("clearFlags: Depth, depth: 2, cullingMask: []").gameObject().AddComponent<Blur>().radius = 0.06f;
+
+    const Image picture = Graphics::CaptureScreen();
+    EXPECT_TRUE(Shows(picture, {-1, 0}, WHITE));
+    EXPECT_TRUE(Shows(picture, {1, 0}, GREEN));
+    EXPECT_TRUE(Shows(picture, {0, 0}, BLACK));
+    EXPECT_NEAR(picture.at(96, 64).r, 128, 40);
+    EXPECT_NEAR(picture.at(160, 64).g, 128, 40);
+}
+
 TEST_P(GlDeviceTest, OnlyTheHighestLevelSmoothsASlantedEdge) {
     AddQuad({0, 0, 0}, "").transform().setEulerAngles({0, 0, 15});
     const auto isGrey = [](const Pixel& pixel) { return pixel.r > 30 && pixel.r < 225; };
