@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/graphics/Material.h"
@@ -96,6 +97,53 @@ void SetPlacement(ShaderProgram& program, unsigned features, const DrawItem& ite
     }
 }
 
+PixelRect GetBox(GLenum which) {
+    std::array<GLint, 4> box{};
+    glGetIntegerv(which, box.data());
+    return {box[0], box[1], box[2], box[3]};
+}
+
+/// The pixels of the viewport that an item's clip can leave it: a box around them, for the scissor, since a software
+/// renderer shades all of a clipped item and the shader only blanks what lies outside. The whole viewport when the
+/// clip reaches behind the eye.
+PixelRect ClipBox(const DrawItem& item, const Matrix4& toClip, const PixelRect& viewport) {
+    constexpr float NEAREST_W = 1e-4f;
+    const Bounds& bounds = item.mesh->bounds();
+    const Rect& area = item.clip->area;
+    const Vector2 low = glm::max(Vector2(area.x, area.y), Vector2(bounds.min));
+    const Vector2 high = glm::min(Vector2(area.x + area.width, area.y + area.height), Vector2(bounds.max));
+    if (bounds.isEmpty() || low.x > high.x || low.y > high.y) return {};
+
+    Vector2 least(INFINITY);
+    Vector2 greatest(-INFINITY);
+    for (const float x : {low.x, high.x}) {
+        for (const float y : {low.y, high.y}) {
+            for (const float z : {bounds.min.z, bounds.max.z}) {
+                const Vector4 corner = toClip * Vector4(x, y, z, 1);
+                if (corner.w < NEAREST_W) return viewport;
+                least = glm::min(least, Vector2(corner) / corner.w);
+                greatest = glm::max(greatest, Vector2(corner) / corner.w);
+            }
+        }
+    }
+    // A pixel more on every side, for the rounding of the rasteriser.
+    const Vector2 origin(viewport.x, viewport.y);
+    const Vector2 extent(viewport.width, viewport.height);
+    const Vector2 from =
+        glm::clamp(glm::floor(origin + (least * 0.5f + 0.5f) * extent) - 1.0f, origin - 1.0f, origin + extent + 1.0f);
+    const Vector2 to =
+        glm::clamp(glm::ceil(origin + (greatest * 0.5f + 0.5f) * extent) + 1.0f, origin - 1.0f, origin + extent + 1.0f);
+    const PixelRect box{static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x - from.x),
+                        static_cast<int>(to.y - from.y)};
+    return box.Intersection(viewport);
+}
+
+void SetScissor(const PixelRect& box, PixelRect& current) {
+    if (box == current) return;
+    glScissor(box.x, box.y, box.width, box.height);
+    current = box;
+}
+
 }  // namespace
 
 void SurfacePainter::Draw(std::span<const DrawItem> items, const ViewPlan& view, const FramePlan& frame,
@@ -103,9 +151,21 @@ void SurfacePainter::Draw(std::span<const DrawItem> items, const ViewPlan& view,
     const Matrix4 worldToClip = view.projection * view.worldToView;
     const ShaderProgram* currentProgram = nullptr;
     const Material* currentMaterial = nullptr;
+    const PixelRect viewport = GetBox(GL_VIEWPORT);
+    const bool wasScissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    const PixelRect scissor = wasScissored ? GetBox(GL_SCISSOR_BOX) : viewport;
+    PixelRect currentScissor = scissor;
+    glEnable(GL_SCISSOR_TEST);
 
     for (const DrawItem& item : items) {
         const unsigned features = FeaturesOf(item, view);
+        if (features & CLIP) {
+            const PixelRect box = ClipBox(item, worldToClip * item.localToWorld, viewport).Intersection(scissor);
+            if (box.empty()) continue;
+            SetScissor(box, currentScissor);
+        } else {
+            SetScissor(scissor, currentScissor);
+        }
         ShaderProgram& program = ProgramFor(features);
         if (&program != currentProgram) {
             program.Use();
@@ -125,6 +185,8 @@ void SurfacePainter::Draw(std::span<const DrawItem> items, const ViewPlan& view,
             _drawsSinceFlush = 0;
         }
     }
+    SetScissor(scissor, currentScissor);
+    if (!wasScissored) glDisable(GL_SCISSOR_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDisable(GL_POLYGON_OFFSET_FILL);
