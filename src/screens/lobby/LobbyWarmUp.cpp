@@ -19,6 +19,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/SpriteAtlas.h"
 #include "engine/widgets/TextStyle.h"
+#include "engine/widgets/WidgetDrawing.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "foundation/ui/UI.h"
 #include "screens/race/RaceTexts.h"
@@ -44,8 +45,8 @@ constexpr const char* RACE_SELECTION = "UI_Race";
 constexpr const char* RACE_TUTORIAL = "UI_RaceRewardExplain";
 /// Each group's card: its sprite is the backdrop.
 constexpr const char* CAMPAIGN_CARD = "Prefab/UI/Race/Campaign Card";
-/// Laid out together.
-constexpr std::size_t LABELS_A_PIECE = 8;
+/// Prepared together.
+constexpr std::size_t WIDGETS_A_PIECE = 8;
 /// Drawn with a label's own text, so that the digits and capitals that code puts there later are at hand.
 constexpr const char* SAMPLE_TEXT = " 0123456789/%+ ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 /// The garage and the shop build their rooms as their scenes load.
@@ -112,7 +113,7 @@ LobbyWarmUp::LobbyWarmUp(const GameObject& lobby) {
 
     // The slot machine's art is as large as the screen, and the race selection's cards nearly so.
     _pieces.emplace_back([] { Resources::LoadTemplate(std::string(UI::ASSET_PATH) + SLOT_MACHINE); });
-    AddLabels(std::string(UI::ASSET_PATH) + SLOT_MACHINE);
+    AddWidgets(std::string(UI::ASSET_PATH) + SLOT_MACHINE);
     AddPainting([](Textures& textures) {
         for (const char* name : SLOT_MACHINE_ART) {
             if (const SpriteSource* art = SpriteAtlas::Find(name))
@@ -120,8 +121,8 @@ LobbyWarmUp::LobbyWarmUp(const GameObject& lobby) {
         }
     });
     _pieces.emplace_back([] { Resources::LoadTemplate(std::string(UI::ASSET_PATH) + RACE_SELECTION); });
-    AddLabels(std::string(UI::ASSET_PATH) + RACE_SELECTION);
-    AddLabels(std::string(UI::ASSET_PATH) + RACE_TUTORIAL);
+    AddWidgets(std::string(UI::ASSET_PATH) + RACE_SELECTION);
+    AddWidgets(std::string(UI::ASSET_PATH) + RACE_TUTORIAL);
     for (const CampaignGroupData& group : data.campaignGroupDatas) {
         AddPainting([images = group.images](Textures& textures) {
             const Node* size = SpriteSize(&Resources::LoadNode(CAMPAIGN_CARD));
@@ -154,15 +155,19 @@ void LobbyWarmUp::AddPainting(std::function<void(Textures&)> paint) {
     });
 }
 
-void LobbyWarmUp::AddLabels(const std::string& screen) {
+void LobbyWarmUp::AddWidgets(const std::string& screen) {
     _pieces.emplace_back([this, screen] {
         const GameObject* tree = Resources::LoadTemplate(screen);
-        const std::size_t count = tree ? tree->GetComponentsInChildren<Label>().size() : 0;
-        for (std::size_t from = 0; from < count; from += LABELS_A_PIECE) {
-            _pieces.emplace_back([screen, from] {
-                const std::vector<Label*> labels = Resources::LoadTemplate(screen)->GetComponentsInChildren<Label>();
-                for (std::size_t index = from; index < std::min(from + LABELS_A_PIECE, labels.size()); ++index)
-                    DrawAhead(*labels[index]);
+        const std::size_t count = tree ? tree->GetComponentsInChildren<Widget>().size() : 0;
+        for (std::size_t from = 0; from < count; from += WIDGETS_A_PIECE) {
+            AddPainting([screen, from](Textures& textures) {
+                const std::vector<Widget*> widgets = Resources::LoadTemplate(screen)->GetComponentsInChildren<Widget>();
+                for (std::size_t index = from; index < std::min(from + WIDGETS_A_PIECE, widgets.size()); ++index) {
+                    if (const auto* label = dynamic_cast<const Label*>(widgets[index])) DrawAhead(*label);
+                    // The template keeps what it drew, and its copies share the layouts, the rasters and the art.
+                    if (const Widget::Drawing* drawing = widgets[index]->Prepare(WidgetRoot::pixelsPerUnit()))
+                        textures.push_back(drawing->material.mainTexture);
+                }
             });
         }
     });
