@@ -23,6 +23,7 @@
 #include "engine/widgets/WidgetRoot.h"
 #include "foundation/ui/UI.h"
 #include "screens/race/RaceTexts.h"
+#include "screens/race/selection/UI_Race.h"
 
 namespace vantrel {
 namespace {
@@ -122,6 +123,12 @@ LobbyWarmUp::LobbyWarmUp(const GameObject& lobby) {
     });
     _pieces.emplace_back([] { Resources::LoadTemplate(std::string(UI::ASSET_PATH) + RACE_SELECTION); });
     AddWidgets(std::string(UI::ASSET_PATH) + RACE_SELECTION);
+    // The lobby keeps the race selection pooled from its start.
+    _pieces.emplace_back([] {
+        const auto pooled = UI::pool.find(RACE_SELECTION);
+        if (pooled == UI::pool.end() || !pooled->second || pooled->second->gameObject().activeSelf()) return;
+        if (auto* race = dynamic_cast<UI_Race*>(pooled->second.get())) race->MakeRowsAhead();
+    });
     AddWidgets(std::string(UI::ASSET_PATH) + RACE_TUTORIAL);
     for (const CampaignGroupData& group : data.campaignGroupDatas) {
         AddPainting([images = group.images](Textures& textures) {
