@@ -46,8 +46,8 @@ constexpr const char* RACE_SELECTION = "UI_Race";
 constexpr const char* RACE_TUTORIAL = "UI_RaceRewardExplain";
 /// Each group's card: its sprite is the backdrop.
 constexpr const char* CAMPAIGN_CARD = "Prefab/UI/Race/Campaign Card";
-/// Prepared together.
-constexpr std::size_t WIDGETS_A_PIECE = 8;
+/// Prepared together: a few milliseconds.
+constexpr std::size_t WIDGETS_A_PIECE = 32;
 /// Drawn with a label's own text, so that the digits and capitals that code puts there later are at hand.
 constexpr const char* SAMPLE_TEXT = " 0123456789/%+ ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 /// The garage and the shop build their rooms as their scenes load.
@@ -154,29 +154,36 @@ void LobbyWarmUp::AddPainting(std::function<void(Textures&)> paint) {
         const SpriteAtlas::Batch together;
         paint(*textures);
     });
-    _pieces.emplace_back([textures] {
-        for (const std::shared_ptr<Texture>& texture : *textures) {
-            if (texture) Graphics::UploadAhead(*texture);
-        }
-        textures->clear();
-    });
+    _pieces.emplace_back([textures] { UploadAll(*textures); });
+}
+
+void LobbyWarmUp::UploadAll(Textures& textures) {
+    for (const std::shared_ptr<Texture>& texture : textures) {
+        if (texture) Graphics::UploadAhead(*texture);
+    }
+    textures.clear();
 }
 
 void LobbyWarmUp::AddWidgets(const std::string& screen) {
     _pieces.emplace_back([this, screen] {
         const GameObject* tree = Resources::LoadTemplate(screen);
         const std::size_t count = tree ? tree->GetComponentsInChildren<Widget>().size() : 0;
+        // Each piece hands on what the one before it painted.
+        auto painted = std::make_shared<Textures>();
         for (std::size_t from = 0; from < count; from += WIDGETS_A_PIECE) {
-            AddPainting([screen, from](Textures& textures) {
+            _pieces.emplace_back([screen, from, painted] {
+                UploadAll(*painted);
+                const SpriteAtlas::Batch together;
                 const std::vector<Widget*> widgets = Resources::LoadTemplate(screen)->GetComponentsInChildren<Widget>();
                 for (std::size_t index = from; index < std::min(from + WIDGETS_A_PIECE, widgets.size()); ++index) {
                     if (const auto* label = dynamic_cast<const Label*>(widgets[index])) DrawAhead(*label);
                     // The template keeps what it drew, and its copies share the layouts, the rasters and the art.
                     if (const Widget::Drawing* drawing = widgets[index]->Prepare(WidgetRoot::pixelsPerUnit()))
-                        textures.push_back(drawing->material.mainTexture);
+                        painted->push_back(drawing->material.mainTexture);
                 }
             });
         }
+        _pieces.emplace_back([painted] { UploadAll(*painted); });
     });
 }
 
