@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
@@ -138,11 +139,52 @@ PixelRect ClipBox(const DrawItem& item, const Matrix4& toClip, const PixelRect& 
     return box.Intersection(viewport);
 }
 
-void SetScissor(const PixelRect& box, PixelRect& current) {
-    if (box == current) return;
-    glScissor(box.x, box.y, box.width, box.height);
-    current = box;
-}
+/// The scissor of one list of items: a clipped item is cut to a box around its clip, and the others to the box that was
+/// set before. The device's state is read only once an item is clipped, and put back at the end.
+class ClipScissor {
+public:
+    ClipScissor() = default;
+    ClipScissor(const ClipScissor&) = delete;
+    ClipScissor& operator=(const ClipScissor&) = delete;
+    ~ClipScissor() {
+        if (!_outer) return;
+        Set(*_outer);
+        if (!_wasOn) glDisable(GL_SCISSOR_TEST);
+    }
+
+    /// False when nothing of the item can show.
+    bool CutTo(const DrawItem& item, const Matrix4& toClip) {
+        if (!_outer) Begin();
+        const PixelRect box = ClipBox(item, toClip, _viewport).Intersection(*_outer);
+        if (box.empty()) return false;
+        Set(box);
+        return true;
+    }
+
+    void Uncut() {
+        if (_outer) Set(*_outer);
+    }
+
+private:
+    void Begin() {
+        _viewport = GetBox(GL_VIEWPORT);
+        _wasOn = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+        _outer = _wasOn ? GetBox(GL_SCISSOR_BOX) : _viewport;
+        _current = *_outer;
+        glEnable(GL_SCISSOR_TEST);
+    }
+
+    void Set(const PixelRect& box) {
+        if (box == _current) return;
+        glScissor(box.x, box.y, box.width, box.height);
+        _current = box;
+    }
+
+    std::optional<PixelRect> _outer;
+    PixelRect _viewport;
+    PixelRect _current;
+    bool _wasOn = false;
+};
 
 }  // namespace
 
@@ -151,20 +193,14 @@ void SurfacePainter::Draw(std::span<const DrawItem> items, const ViewPlan& view,
     const Matrix4 worldToClip = view.projection * view.worldToView;
     const ShaderProgram* currentProgram = nullptr;
     const Material* currentMaterial = nullptr;
-    const PixelRect viewport = GetBox(GL_VIEWPORT);
-    const bool wasScissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
-    const PixelRect scissor = wasScissored ? GetBox(GL_SCISSOR_BOX) : viewport;
-    PixelRect currentScissor = scissor;
-    glEnable(GL_SCISSOR_TEST);
+    ClipScissor scissor;
 
     for (const DrawItem& item : items) {
         const unsigned features = FeaturesOf(item, view);
         if (features & CLIP) {
-            const PixelRect box = ClipBox(item, worldToClip * item.localToWorld, viewport).Intersection(scissor);
-            if (box.empty()) continue;
-            SetScissor(box, currentScissor);
+            if (!scissor.CutTo(item, worldToClip * item.localToWorld)) continue;
         } else {
-            SetScissor(scissor, currentScissor);
+            scissor.Uncut();
         }
         ShaderProgram& program = ProgramFor(features);
         if (&program != currentProgram) {
@@ -185,8 +221,6 @@ void SurfacePainter::Draw(std::span<const DrawItem> items, const ViewPlan& view,
             _drawsSinceFlush = 0;
         }
     }
-    SetScissor(scissor, currentScissor);
-    if (!wasScissored) glDisable(GL_SCISSOR_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDisable(GL_POLYGON_OFFSET_FILL);
