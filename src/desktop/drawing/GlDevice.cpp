@@ -167,12 +167,14 @@ private:
             return;
         }
 
-        const bool multisampled = plan.quality.smoothEdges && CanAffordMultisampling(views, plan);
-        const bool filterEdges = plan.quality.smoothEdges && !multisampled;
-        RenderTarget& scene = (multisampled ? _smoothScene : _plainScene).Resize(size.width, size.height);
         // The showroom and the menus over it take turns with the two, so both are kept while edges are smoothed: making
         // one anew costs its first frame the clearing of all its memory.
         if (!plan.quality.smoothEdges) _smoothScene.Release();
+        if (views.back().blur > 0) return DrawBlurredScene(views, plan, output, size);
+
+        const bool multisampled = plan.quality.smoothEdges && CanAffordMultisampling(views, plan);
+        const bool filterEdges = plan.quality.smoothEdges && !multisampled;
+        RenderTarget& scene = (multisampled ? _smoothScene : _plainScene).Resize(size.width, size.height);
         if (!PaintsWholePicture(views.front())) ClearCanvas(scene.canvas(), plan);
         for (const ViewPlan& view : views) {
             const bool last = &view == &views.back();
@@ -187,6 +189,24 @@ private:
             if (!last && !view.hasEffects()) continue;
             const bool readable = last && !multisampled;
             ApplyEffects(view, readable ? scene : Resolve(scene), next, size, last && filterEdges);
+        }
+    }
+
+    /// A scene that ends in a blur is reduced to a quarter of its size before it is blurred, so all of it is drawn at
+    /// half the size, with no smooth edges: the blur at the end sees the same.
+    void DrawBlurredScene(std::span<const ViewPlan> views, const FramePlan& plan, const Canvas& output,
+                          const PixelRect& size) {
+        const PixelRect half{0, 0, std::max(1, size.width / 2), std::max(1, size.height / 2)};
+        RenderTarget& scene = _halfScene.Resize(half.width, half.height);
+        if (!PaintsWholePicture(views.front())) ClearCanvas(scene.canvas(), plan);
+        for (const ViewPlan& view : views) {
+            const bool last = &view == &views.back();
+            DrawView(view, plan, scene.canvas(), true);
+            if (last) {
+                ApplyEffects(view, scene, output, size, false);
+            } else if (view.hasEffects()) {
+                ApplyEffects(view, Resolve(scene), scene.canvas(), half, false);
+            }
         }
     }
 

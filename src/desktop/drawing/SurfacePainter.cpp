@@ -3,7 +3,9 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
@@ -96,6 +98,94 @@ void SetPlacement(ShaderProgram& program, unsigned features, const DrawItem& ite
     }
 }
 
+PixelRect GetBox(GLenum which) {
+    std::array<GLint, 4> box{};
+    glGetIntegerv(which, box.data());
+    return {box[0], box[1], box[2], box[3]};
+}
+
+/// The pixels of the viewport that an item's clip can leave it: a box around them, for the scissor, since a software
+/// renderer shades all of a clipped item and the shader only blanks what lies outside. The whole viewport when the
+/// clip reaches behind the eye.
+PixelRect ClipBox(const DrawItem& item, const Matrix4& toClip, const PixelRect& viewport) {
+    constexpr float NEAREST_W = 1e-4f;
+    const Bounds& bounds = item.mesh->bounds();
+    const Rect& area = item.clip->area;
+    const Vector2 low = glm::max(Vector2(area.x, area.y), Vector2(bounds.min));
+    const Vector2 high = glm::min(Vector2(area.x + area.width, area.y + area.height), Vector2(bounds.max));
+    if (bounds.isEmpty() || low.x > high.x || low.y > high.y) return {};
+
+    Vector2 least(INFINITY);
+    Vector2 greatest(-INFINITY);
+    for (const float x : {low.x, high.x}) {
+        for (const float y : {low.y, high.y}) {
+            for (const float z : {bounds.min.z, bounds.max.z}) {
+                const Vector4 corner = toClip * Vector4(x, y, z, 1);
+                if (corner.w < NEAREST_W) return viewport;
+                least = glm::min(least, Vector2(corner) / corner.w);
+                greatest = glm::max(greatest, Vector2(corner) / corner.w);
+            }
+        }
+    }
+    // A pixel more on every side, for the rounding of the rasteriser.
+    const Vector2 origin(viewport.x, viewport.y);
+    const Vector2 extent(viewport.width, viewport.height);
+    const Vector2 from =
+        glm::clamp(glm::floor(origin + (least * 0.5f + 0.5f) * extent) - 1.0f, origin - 1.0f, origin + extent + 1.0f);
+    const Vector2 to =
+        glm::clamp(glm::ceil(origin + (greatest * 0.5f + 0.5f) * extent) + 1.0f, origin - 1.0f, origin + extent + 1.0f);
+    const PixelRect box{static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x - from.x),
+                        static_cast<int>(to.y - from.y)};
+    return box.Intersection(viewport);
+}
+
+/// The scissor of one list of items: a clipped item is cut to a box around its clip, and the others to the box that was
+/// set before. The device's state is read only once an item is clipped, and put back at the end.
+class ClipScissor {
+public:
+    ClipScissor() = default;
+    ClipScissor(const ClipScissor&) = delete;
+    ClipScissor& operator=(const ClipScissor&) = delete;
+    ~ClipScissor() {
+        if (!_outer) return;
+        Set(*_outer);
+        if (!_wasOn) glDisable(GL_SCISSOR_TEST);
+    }
+
+    /// False when nothing of the item can show.
+    bool CutTo(const DrawItem& item, const Matrix4& toClip) {
+        if (!_outer) Begin();
+        const PixelRect box = ClipBox(item, toClip, _viewport).Intersection(*_outer);
+        if (box.empty()) return false;
+        Set(box);
+        return true;
+    }
+
+    void Uncut() {
+        if (_outer) Set(*_outer);
+    }
+
+private:
+    void Begin() {
+        _viewport = GetBox(GL_VIEWPORT);
+        _wasOn = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+        _outer = _wasOn ? GetBox(GL_SCISSOR_BOX) : _viewport;
+        _current = *_outer;
+        glEnable(GL_SCISSOR_TEST);
+    }
+
+    void Set(const PixelRect& box) {
+        if (box == _current) return;
+        glScissor(box.x, box.y, box.width, box.height);
+        _current = box;
+    }
+
+    std::optional<PixelRect> _outer;
+    PixelRect _viewport;
+    PixelRect _current;
+    bool _wasOn = false;
+};
+
 }  // namespace
 
 void SurfacePainter::Draw(std::span<const DrawItem> items, const ViewPlan& view, const FramePlan& frame,
@@ -103,9 +193,15 @@ void SurfacePainter::Draw(std::span<const DrawItem> items, const ViewPlan& view,
     const Matrix4 worldToClip = view.projection * view.worldToView;
     const ShaderProgram* currentProgram = nullptr;
     const Material* currentMaterial = nullptr;
+    ClipScissor scissor;
 
     for (const DrawItem& item : items) {
         const unsigned features = FeaturesOf(item, view);
+        if (features & CLIP) {
+            if (!scissor.CutTo(item, worldToClip * item.localToWorld)) continue;
+        } else {
+            scissor.Uncut();
+        }
         ShaderProgram& program = ProgramFor(features);
         if (&program != currentProgram) {
             program.Use();

@@ -15,7 +15,8 @@ namespace vantrel {
 
 class SurfacePainter {
 public:
-    /// Draws into the bound canvas, and leaves culling, blending and the depth offset off.
+    /// Draws into the bound canvas, and leaves culling, blending and the depth offset off. A clipped item is drawn only
+    /// within a box around its clip.
     void Draw(std::span<const DrawItem> items, const ViewPlan& view, const FramePlan& frame, bool hasDepth);
     /// Copies the textures that have changed since they were last drawn. Done before a frame's first draw, it spares
     /// a software renderer from waiting, halfway through the frame, until the pixels already handed on are filled.

@@ -83,6 +83,10 @@ void UIScrollViewHelper::ShowItemsFrom(int itemIndex) {
     }
 }
 
+void UIScrollViewHelper::MakeRowsAhead() {
+    if (_itemBuffers.empty() && itemBase) CreateRows();
+}
+
 void UIScrollViewHelper::Refresh() {
     for (int i = 0; i < rowCount() && _itemIndex + i < _itemCount; ++i) Fill(_itemBuffers[i]);
 }

@@ -39,6 +39,9 @@ public:
     }
     /// Fills every row that shows an item again.
     void Refresh();
+    /// Makes the rows that the first `Initialize` would make, ahead of it, while the screen is hidden. The list is not
+    /// set up by this.
+    void MakeRowsAhead();
 
     int canVisibleItemCount() const { return _canVisibleItemCount; }
     /// From the top down.

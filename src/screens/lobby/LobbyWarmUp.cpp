@@ -19,9 +19,11 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/SpriteAtlas.h"
 #include "engine/widgets/TextStyle.h"
+#include "engine/widgets/WidgetDrawing.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "foundation/ui/UI.h"
 #include "screens/race/RaceTexts.h"
+#include "screens/race/selection/UI_Race.h"
 
 namespace vantrel {
 namespace {
@@ -44,8 +46,8 @@ constexpr const char* RACE_SELECTION = "UI_Race";
 constexpr const char* RACE_TUTORIAL = "UI_RaceRewardExplain";
 /// Each group's card: its sprite is the backdrop.
 constexpr const char* CAMPAIGN_CARD = "Prefab/UI/Race/Campaign Card";
-/// Laid out together.
-constexpr std::size_t LABELS_A_PIECE = 8;
+/// Prepared together: a few milliseconds.
+constexpr std::size_t WIDGETS_A_PIECE = 32;
 /// Drawn with a label's own text, so that the digits and capitals that code puts there later are at hand.
 constexpr const char* SAMPLE_TEXT = " 0123456789/%+ ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 /// The garage and the shop build their rooms as their scenes load.
@@ -112,7 +114,7 @@ LobbyWarmUp::LobbyWarmUp(const GameObject& lobby) {
 
     // The slot machine's art is as large as the screen, and the race selection's cards nearly so.
     _pieces.emplace_back([] { Resources::LoadTemplate(std::string(UI::ASSET_PATH) + SLOT_MACHINE); });
-    AddLabels(std::string(UI::ASSET_PATH) + SLOT_MACHINE);
+    AddWidgets(std::string(UI::ASSET_PATH) + SLOT_MACHINE);
     AddPainting([](Textures& textures) {
         for (const char* name : SLOT_MACHINE_ART) {
             if (const SpriteSource* art = SpriteAtlas::Find(name))
@@ -120,8 +122,14 @@ LobbyWarmUp::LobbyWarmUp(const GameObject& lobby) {
         }
     });
     _pieces.emplace_back([] { Resources::LoadTemplate(std::string(UI::ASSET_PATH) + RACE_SELECTION); });
-    AddLabels(std::string(UI::ASSET_PATH) + RACE_SELECTION);
-    AddLabels(std::string(UI::ASSET_PATH) + RACE_TUTORIAL);
+    AddWidgets(std::string(UI::ASSET_PATH) + RACE_SELECTION);
+    // The lobby keeps the race selection pooled from its start.
+    _pieces.emplace_back([] {
+        const auto pooled = UI::pool.find(RACE_SELECTION);
+        if (pooled == UI::pool.end() || !pooled->second || pooled->second->gameObject().activeSelf()) return;
+        if (auto* race = dynamic_cast<UI_Race*>(pooled->second.get())) race->MakeRowsAhead();
+    });
+    AddWidgets(std::string(UI::ASSET_PATH) + RACE_TUTORIAL);
     for (const CampaignGroupData& group : data.campaignGroupDatas) {
         AddPainting([images = group.images](Textures& textures) {
             const Node* size = SpriteSize(&Resources::LoadNode(CAMPAIGN_CARD));
@@ -146,25 +154,36 @@ void LobbyWarmUp::AddPainting(std::function<void(Textures&)> paint) {
         const SpriteAtlas::Batch together;
         paint(*textures);
     });
-    _pieces.emplace_back([textures] {
-        for (const std::shared_ptr<Texture>& texture : *textures) {
-            if (texture) Graphics::UploadAhead(*texture);
-        }
-        textures->clear();
-    });
+    _pieces.emplace_back([textures] { UploadAll(*textures); });
 }
 
-void LobbyWarmUp::AddLabels(const std::string& screen) {
+void LobbyWarmUp::UploadAll(Textures& textures) {
+    for (const std::shared_ptr<Texture>& texture : textures) {
+        if (texture) Graphics::UploadAhead(*texture);
+    }
+    textures.clear();
+}
+
+void LobbyWarmUp::AddWidgets(const std::string& screen) {
     _pieces.emplace_back([this, screen] {
         const GameObject* tree = Resources::LoadTemplate(screen);
-        const std::size_t count = tree ? tree->GetComponentsInChildren<Label>().size() : 0;
-        for (std::size_t from = 0; from < count; from += LABELS_A_PIECE) {
-            _pieces.emplace_back([screen, from] {
-                const std::vector<Label*> labels = Resources::LoadTemplate(screen)->GetComponentsInChildren<Label>();
-                for (std::size_t index = from; index < std::min(from + LABELS_A_PIECE, labels.size()); ++index)
-                    DrawAhead(*labels[index]);
+        const std::size_t count = tree ? tree->GetComponentsInChildren<Widget>().size() : 0;
+        // Each piece hands on what the one before it painted.
+        auto painted = std::make_shared<Textures>();
+        for (std::size_t from = 0; from < count; from += WIDGETS_A_PIECE) {
+            _pieces.emplace_back([screen, from, painted] {
+                UploadAll(*painted);
+                const SpriteAtlas::Batch together;
+                const std::vector<Widget*> widgets = Resources::LoadTemplate(screen)->GetComponentsInChildren<Widget>();
+                for (std::size_t index = from; index < std::min(from + WIDGETS_A_PIECE, widgets.size()); ++index) {
+                    if (const auto* label = dynamic_cast<const Label*>(widgets[index])) DrawAhead(*label);
+                    // The template keeps what it drew, and its copies share the layouts, the rasters and the art.
+                    if (const Widget::Drawing* drawing = widgets[index]->Prepare(WidgetRoot::pixelsPerUnit()))
+                        painted->push_back(drawing->material.mainTexture);
+                }
             });
         }
+        _pieces.emplace_back([painted] { UploadAll(*painted); });
     });
 }
 

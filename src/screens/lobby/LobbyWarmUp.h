@@ -33,8 +33,10 @@ private:
     void AddFlags();
     /// Paints the art that `paint` asks for together, and hands the drawing device its textures in the next piece.
     void AddPainting(std::function<void(Textures&)> paint);
-    /// Lays out the labels of a screen's template in their own looks, a few a piece.
-    void AddLabels(const std::string& screen);
+    /// Hands the drawing device these textures, and forgets them.
+    static void UploadAll(Textures& textures);
+    /// Lays out, paints and hands to the drawing device what the widgets of a screen's template show, a few a piece.
+    void AddWidgets(const std::string& screen);
 
     std::vector<std::function<void()>> _pieces;
     std::size_t _next = 0;

@@ -18,11 +18,14 @@ namespace {
 constexpr Pixel BLACK{0, 0, 0, 255}, WHITE{255, 255, 255, 255};
 constexpr Pixel RED{255, 0, 0, 255}, GREEN{0, 255, 0, 255}, BLUE{0, 0, 255, 255};
 
-testing::AssertionResult Shows(const Image& picture, const Vector2& metres, const Pixel& expected) {
-    const Pixel actual = picture.at(static_cast<int>(128 + metres.x * 64), static_cast<int>(64 - metres.y * 64));
+testing::AssertionResult Shows(const Pixel& actual, const Pixel& expected) {
     if (glm::distance(actual.ToColor(), expected.ToColor()) < 0.03f) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "it shows " << +actual.r << " " << +actual.g << " " << +actual.b << " "
                                        << +actual.a;
+}
+
+testing::AssertionResult Shows(const Image& picture, const Vector2& metres, const Pixel& expected) {
+    return Shows(picture.at(static_cast<int>(128 + metres.x * 64), static_cast<int>(64 - metres.y * 64)), expected);
 }
 
 /// Once with smooth edges, which draws through targets of its own, and once without.
@@ -122,6 +125,26 @@ TEST_P(GlDeviceTest, SortingOrderBeatsDistanceAndTheClipCuts) {
     EXPECT_TRUE(Shows(picture, {-0.05f, 0}, RED));
 }
 
+TEST_P(GlDeviceTest, AClipCutsAtItsEdgesInPerspectiveOnASlantedQuad) {
+    camera.orthographic = false;
+    MeshRenderer& quad = AddQuad({0.6f, 0.3f, 0}, "color: '#00FF00', blend: Alpha");
+    quad.transform().setLocalScale(Vector3(1.6f));
+    quad.transform().setEulerAngles({0, 50, 0});
+    quad.clip = ClipRect{{-0.25f, -0.25f, 0.5f, 0.5f}};
+
+    const Image picture = Graphics::CaptureScreen();
+    const auto seen = [&](float x, float y) {
+        const Vector3 pixel = camera.WorldToScreenPoint(quad.transform().TransformPoint({x, y, 0}));
+        return picture.at(static_cast<int>(pixel.x), picture.height() - 1 - static_cast<int>(pixel.y));
+    };
+    for (const float x : {-0.2f, 0.2f}) {
+        for (const float y : {-0.2f, 0.2f}) EXPECT_TRUE(Shows(seen(x, y), GREEN)) << x << " " << y;
+    }
+    for (const auto& [x, y] : {std::pair(-0.32f, 0.0f), {0.32f, 0}, {0, -0.32f}, {0, 0.32f}}) {
+        EXPECT_TRUE(Shows(seen(x, y), BLACK)) << x << " " << y;
+    }
+}
+
 TEST_P(GlDeviceTest, SunLightsWhatFacesItAndFogCoversWhatIsFar) {
     Spawn(
         "SceneAtmosphere: {ambientSky: '#000000', ambientGround: '#000000', fogColor: '#0000FF', fogStart: 10, "
@@ -155,6 +178,20 @@ TEST_P(GlDeviceTest, ALaterCameraStaysSharpOverABlurredOneAndKeepsToItsViewport)
     EXPECT_GT(picture.at(100, 64).r, 30);
     EXPECT_TRUE(Shows(picture, {0.53f, 0}, GREEN));
     EXPECT_TRUE(Shows(picture, {0.47f, 0}, BLACK));
+}
+
+TEST_P(GlDeviceTest, ABlurOnTheLastCameraSoftensWhatEveryCameraBeforeItDrew) {
+    AddQuad({-1, 0, 0}, "");
+    AddCamera("clearFlags: Depth, depth: 1, cullingMask: [1]");
+    AddQuad({1, 0, 0}, "color: '#00FF00'").gameObject().setLayer(1);
+    AddCamera("clearFlags: Depth, depth: 2, cullingMask: []").gameObject().AddComponent<Blur>().radius = 0.06f;
+
+    const Image picture = Graphics::CaptureScreen();
+    EXPECT_TRUE(Shows(picture, {-1, 0}, WHITE));
+    EXPECT_TRUE(Shows(picture, {1, 0}, GREEN));
+    EXPECT_TRUE(Shows(picture, {0, 0}, BLACK));
+    EXPECT_NEAR(picture.at(96, 64).r, 128, 40);
+    EXPECT_NEAR(picture.at(160, 64).g, 128, 40);
 }
 
 TEST_P(GlDeviceTest, OnlyTheHighestLevelSmoothsASlantedEdge) {

@@ -21,14 +21,18 @@ using testing::ElementsAre;
 /// A window of five rows.
 class ListWidgetsTest : public WidgetTest {
 protected:
-    UIScrollViewHelper& MakeList(int count, int viewItemIndex) {
-        auto& list = *SpawnWidgets(R"(
+    UIScrollViewHelper& SpawnList() {
+        return *SpawnWidgets(R"(
 template: Kit/List
 children:
   Items: {Panel: {clipSize: [600, 500]}}
   Items/Item Base: {position: [0, 200], Widget: {size: [600, 90]}}
 )")
-                          .GetComponent<UIScrollViewHelper>();
+                    .GetComponent<UIScrollViewHelper>();
+    }
+
+    UIScrollViewHelper& MakeList(int count, int viewItemIndex) {
+        UIScrollViewHelper& list = SpawnList();
         Initialize(list, count, viewItemIndex);
         return list;
     }
@@ -64,6 +68,24 @@ TEST_F(ListWidgetsTest, OpensAtTheItemThatWasAskedFor) {
         RunFrames(5);
         EXPECT_EQ(ItemAt(list, 200), top) << count << " items, asked for " << asked;
     }
+}
+
+TEST_F(ListWidgetsTest, RowsMadeAheadFillNothingUntilTheListIsSetUpWithThem) {
+    UIScrollViewHelper& list = SpawnList();
+    list.MakeRowsAhead();
+    list.MakeRowsAhead();
+    std::vector<Transform*> rows;
+    for (const auto& row : list.itemBuffers()) rows.push_back(row.t);
+    ASSERT_EQ(rows.size(), 8);
+    list.Refresh();
+    RunFrames(2);
+    EXPECT_THAT(filled, ElementsAre());
+
+    Initialize(list, 30, 0);
+    EXPECT_THAT(filled, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(list.itemBuffers()[i].t.get(), rows[i]);
+    EXPECT_EQ(ItemAt(list, 200), 0);
+    EXPECT_EQ(ItemAt(list, 200 - 7 * 100), 7);
 }
 
 TEST_F(ListWidgetsTest, RecyclesRowsInOrderBothWays) {

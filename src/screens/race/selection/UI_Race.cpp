@@ -124,6 +124,13 @@ void UI_Race::Started() {
     AnnounceOpenedClass();
 }
 
+void UI_Race::MakeRowsAhead() {
+    for (UIScrollViewHelper* list :
+         {UI_campaignRoot.uiScrollViewHelper.get(), UI_campaignSubRoot.uiScrollViewHelper.get(), UI_practice.get()}) {
+        if (list) list->MakeRowsAhead();
+    }
+}
+
 void UI_Race::EveryFrame() {
     UI_BasicMonitor::EveryFrame();
     UI_eventButtonHighlight->SetActive(GameData::instance().rewardEventCount > 0);

@@ -61,6 +61,9 @@ public:
     void UpdateTryRefresh(bool ignoreUpdate);
     /// With `ignoreRefresh` every cell is filled again, and otherwise only those whose board has changed.
     void RefreshWorldRecord(bool ignoreRefresh);
+    /// While the screen is pooled and has never been shown, makes the rows of the lists that its set-up would make. The
+    /// world-record list is left to it: its template gets the leaderboard icons first.
+    void MakeRowsAhead();
 
     void UI_OnCampaignClick() { ShowInside(CAMPAIGN_TAB); }
     void UI_OnWorldRecordClick() { ShowInside(WORLD_RECORD_TAB); }
