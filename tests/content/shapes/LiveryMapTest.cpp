@@ -56,7 +56,8 @@ livery:
 
     const ColorScheme scheme{.main = {0.8f, 0.1f, 0.1f, 1}, .accent = {0.1f, 0.2f, 0.9f, 1}};
     const auto mesh = livery.MeshOf(painted, scheme);
-    const Image& picture = livery.MaterialOf(scheme)->mainTexture->image();
+    const auto material = livery.MaterialOf(scheme);
+    const Image& picture = material->mainTexture->image();
     const Vector3 out(1, 0, 0), up(0, 1, 0);
     struct Case {
         Vector3 point, normal;
