@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -22,6 +23,8 @@
 #include "engine/widgets/WidgetDrawing.h"
 #include "engine/widgets/WidgetRoot.h"
 #include "foundation/ui/UI.h"
+#include "screens/lobby/shop/UI_Shop.h"
+#include "screens/lobby/shop/UI_Shop_MotorbikeUILinker.h"
 #include "screens/race/RaceTexts.h"
 #include "screens/race/selection/UI_Race.h"
 
@@ -109,6 +112,15 @@ LobbyWarmUp::LobbyWarmUp(const GameObject& lobby) {
             const Node* children = Resources::LoadNode(CAMPAIGN_CARD).Find("children");
             if (const Node* size = SpriteSize(children ? children->Find("Motorbike") : nullptr))
                 textures.push_back(PaintFitted(name, ReadAs<Vector2>(*size)));
+        });
+    }
+
+    // The shop's list of motorbikes opens on each model's first colour, as high as its rows show pictures.
+    const auto& models = data.motorbikeDatas;
+    for (std::size_t index = 0; index < models.size(); index += UI_Shop_MotorbikeUILinker::PAGE_COUNT) {
+        AddPainting([name = models[index].preshotSpriteName](Textures& textures) {
+            const Vector2 row(std::numeric_limits<float>::infinity(), static_cast<float>(UI_Shop::IMAGE_HEIGHT));
+            textures.push_back(PaintFitted(name, row));
         });
     }
 

@@ -1,8 +1,8 @@
 // Work that the lobby's screens would otherwise do in the frame that first shows them, done a piece a frame while the
 // lobby waits for the player: the fonts of every language's own name, which the settings list, the flags that the list
-// of countries opens on, the pictures of the race selection and of the repair screens, and the templates and the
-// largest art of the slot machine and of the race selection, at the size at which they are drawn, and the rooms of the
-// garage and the shop.
+// of countries opens on, the pictures of the race selection, of the repair screens and of the shop's motorbikes, and
+// the templates and the largest art of the slot machine and of the race selection, at the size at which they are
+// drawn, and the rooms of the garage and the shop.
 #pragma once
 
 #include <functional>
