@@ -187,15 +187,24 @@ void AddBenchPlayCommand(CLI::App& bench) {
     play.add_option("SCRIPT", options->script)->required()->check(CLI::ExistingFile);
     play.callback([options] {
         Host::Install<DrawingDevice>(CreateOffscreenDevice());
-        std::chrono::duration<double, std::milli> slowest{};
+        // The slowest frame of a line, and how much of it went on the game's step before the drawing.
+        using Milliseconds = std::chrono::duration<double, std::milli>;
+        Milliseconds slowest{};
+        Milliseconds slowestStep{};
         Script::runFrame = [&] {
             const auto start = std::chrono::steady_clock::now();
             Engine::Step(Script::FRAME_TIME);
+            const auto stepped = std::chrono::steady_clock::now();
             Host::Get<DrawingDevice>().DrawUnseen(Graphics::PlanFrame());
-            slowest = std::max<decltype(slowest)>(slowest, std::chrono::steady_clock::now() - start);
+            const Milliseconds took = std::chrono::steady_clock::now() - start;
+            if (took > slowest) {
+                slowest = took;
+                slowestStep = stepped - start;
+            }
         };
         options->rewriteAnswer = [&](const std::string& line) {
-            return fmt::format("{:7.1f} ms  {}", std::exchange(slowest, {}).count(), line);
+            return fmt::format("{:7.1f} ms  step {:5.1f}  {}", std::exchange(slowest, {}).count(),
+                               std::exchange(slowestStep, {}).count(), line);
         };
         Playthrough(*options).Run();
     });
