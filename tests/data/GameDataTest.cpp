@@ -90,6 +90,10 @@ TEST_F(GameDataTest, TheWholeStateComesBackInTheNextRun) {
     data.BuildShowOilDatas();
     EXPECT_EQ(data.showOilDatas.size(), data.oilDatas.size() - 1);
     EXPECT_TRUE(data.removeAdvertise);
+
+    // The tables are read once a process: the cases after this one expect them as the file has them.
+    data.oilDatas.pop_back();
+    data.BuildShowOilDatas();
 }
 
 TEST_F(GameDataTest, StoredValuesThatTheTablesLackFallBackAndAreNotLost) {
