@@ -59,6 +59,13 @@ void Localization::EnsureLoaded() {
     Select(DEFAULT_LANGUAGE, false);
 }
 
+void Localization::Forget() {
+    _language.clear();
+    _languageIndex = -1;
+    _knownLanguages.clear();
+    _dictionary.clear();
+}
+
 void Localization::Store(const std::vector<std::string>& row) {
     if (row.size() < 2) return;
     std::vector<std::string>& cells = _dictionary[row.front()];

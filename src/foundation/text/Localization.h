@@ -37,6 +37,10 @@ public:
     /// or end in another punctuation than the English text.
     static void CheckFile();
 
+    /// Forgets the table and the language, so that the next use reads the file again: for a test that brings a table
+    /// of its own. The game reads its table once.
+    static void Forget();
+
 private:
     static void EnsureLoaded();
     static void Store(const std::vector<std::string>& row);

@@ -12,7 +12,12 @@ namespace vantrel {
 namespace {
 
 using testing::ElementsAre;
-using LocalizationTest = WidgetTest;
+/// Each case reads the table afresh, and leaves the game's own table to be read again after it.
+class LocalizationTest : public WidgetTest {
+protected:
+    LocalizationTest() { Localization::Forget(); }
+    ~LocalizationTest() override { Localization::Forget(); }
+};
 
 const std::string TABLE = std::string(Localization::ASSET_PATH) + ".csv";
 
