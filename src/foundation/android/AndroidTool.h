@@ -10,8 +10,8 @@
 /// gives.
 namespace vantrel::AndroidTool {
 
-const AndroidHandle& enginePlayer();
-const AndroidHandle& currentActivity();
+AndroidHandle enginePlayer();
+AndroidHandle currentActivity();
 int sdkVersion();
 
 /// Empty on failure.
