@@ -40,6 +40,19 @@ std::uint64_t TestSeed() {
     return seed != nullptr && *seed != 0 ? std::strtoull(seed, nullptr, 10) : 1;
 }
 
+/// A fresh process has none of them; the cases install what they need.
+void RemovePlatformStandIns() {
+    Host::Install<AdvertSdk>(nullptr);
+    Host::Install<AnalyticsSdk>(nullptr);
+    Host::Install<AndroidBridge>(nullptr);
+    Host::Install<GameServiceSdk>(nullptr);
+    Host::Install<HttpClient>(nullptr);
+    Host::Install<InputDevices>(nullptr);
+    Host::Install<NotificationCenter>(nullptr);
+    Host::Install<UrlOpener>(nullptr);
+    Host::Install<VideoDecoder>(nullptr);
+}
+
 }  // namespace
 
 EngineTest::EngineTest() : folder(MakeScratchFolder()) {
@@ -51,15 +64,7 @@ EngineTest::EngineTest() : folder(MakeScratchFolder()) {
     UI::pool.clear();
     UI::focus = {};
     UI::rootChannel = UI::RootChannel::_2D;
-    Host::Install<AdvertSdk>(nullptr);
-    Host::Install<AnalyticsSdk>(nullptr);
-    Host::Install<AndroidBridge>(nullptr);
-    Host::Install<GameServiceSdk>(nullptr);
-    Host::Install<HttpClient>(nullptr);
-    Host::Install<InputDevices>(nullptr);
-    Host::Install<NotificationCenter>(nullptr);
-    Host::Install<UrlOpener>(nullptr);
-    Host::Install<VideoDecoder>(nullptr);
+    RemovePlatformStandIns();
     Screen::setDisplaySize({1280, 720});
     Screen::ClearResolution();
     Application::SetLocale("");
@@ -74,6 +79,8 @@ EngineTest::EngineTest() : folder(MakeScratchFolder()) {
 
 EngineTest::~EngineTest() {
     Engine::Shutdown();
+    // Also for the cases after this one that do without the fixture.
+    RemovePlatformStandIns();
     std::error_code error;
     fs::remove_all(folder, error);
 }
