@@ -274,6 +274,13 @@ SpriteAtlas::Batch::~Batch() {
     PaintTogether(work);
 }
 
+void SpriteAtlas::ForgetPainted() {
+    Atlas& atlas = TheAtlas();
+    atlas.paintings.clear();
+    atlas.pictures.clear();
+    atlas.rasters.clear();
+}
+
 void SpriteAtlas::ReportMissing(const std::string& name) {
     if (TheAtlas().missing.insert(name).second) Log::Warning("There is no sprite '" + name + "'.");
 }

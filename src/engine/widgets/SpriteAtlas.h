@@ -67,6 +67,10 @@ public:
     Batch& operator=(const Batch&) = delete;
 };
 
+/// Lets go of the art painted so far, so that the next drawing paints it again: for a test that watches the painting.
+/// The game keeps what it has painted for the whole run. Not while a batch is open.
+void ForgetPainted();
+
 /// Logs the name the first time.
 void ReportMissing(const std::string& name);
 /// The names reported so far, sorted.

@@ -115,6 +115,7 @@ std::vector<Painted> PaintLobbyBatch(float pixelsPerUnit) {
 }
 
 TEST(Painters, PaintALobbysBatchOfArtAndTextAsOneThreadWould) {
+    SpriteAtlas::ForgetPainted();  // Earlier cases may have drawn the same frames at the same sizes.
     ProvideLobbyArt();
     constexpr float PIXELS_PER_UNIT = 1.5f;  // 1920 × 1080
     const std::vector<Painted> painted = PaintLobbyBatch(PIXELS_PER_UNIT);
