@@ -11,12 +11,14 @@
 #include "engine/host/AnalyticsSdk.h"
 #include "engine/host/AndroidBridge.h"
 #include "engine/host/Application.h"
+#include "engine/host/DrawingDevice.h"
 #include "engine/host/GameServiceSdk.h"
 #include "engine/host/Host.h"
 #include "engine/host/HttpClient.h"
 #include "engine/host/InputDevices.h"
 #include "engine/host/NotificationCenter.h"
 #include "engine/host/Screen.h"
+#include "engine/host/SoundOutput.h"
 #include "engine/host/UrlOpener.h"
 #include "engine/host/VideoDecoder.h"
 #include "engine/host/WallClock.h"
@@ -45,10 +47,12 @@ void RemovePlatformStandIns() {
     Host::Install<AdvertSdk>(nullptr);
     Host::Install<AnalyticsSdk>(nullptr);
     Host::Install<AndroidBridge>(nullptr);
+    Host::Install<DrawingDevice>(nullptr);
     Host::Install<GameServiceSdk>(nullptr);
     Host::Install<HttpClient>(nullptr);
     Host::Install<InputDevices>(nullptr);
     Host::Install<NotificationCenter>(nullptr);
+    Host::Install<SoundOutput>(nullptr);
     Host::Install<UrlOpener>(nullptr);
     Host::Install<VideoDecoder>(nullptr);
 }

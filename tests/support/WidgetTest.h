@@ -24,7 +24,7 @@ protected:
     static void Drag(const Vector2& from, const Vector2& to, int frames, int restFrames = 0);
     static void PressBack();
 
-    /// The screen as it is now, on black. The first call attaches a drawing device.
+    /// The screen as it is now, on black. The first call of a case attaches a drawing device, which goes with the case.
     static Image Capture();
     static Pixel PixelAt(const Image& screen, const Vector2& point);
     static Vector2 ToScreen(const Vector2& point);
