@@ -25,14 +25,24 @@ int ColumnOf(SystemLanguage language) {
     }
 }
 
+std::unique_ptr<xLocalizeManager>& TheTable() {
+    static std::unique_ptr<xLocalizeManager> table;
+    return table;
+}
+
 }  // namespace
 
 xLocalizeManager::xLocalizeManager()
     : _datas(BuiltInTexts()), _languageToContentsIndex(ColumnOf(Application::systemLanguage())) {}
 
 xLocalizeManager& xLocalizeManager::instance() {
-    static xLocalizeManager table;
-    return table;
+    std::unique_ptr<xLocalizeManager>& table = TheTable();
+    if (!table) table.reset(new xLocalizeManager());
+    return *table;
+}
+
+void xLocalizeManager::Forget() {
+    TheTable().reset();
 }
 
 void xLocalizeManager::setLanguage(SystemLanguage language) {

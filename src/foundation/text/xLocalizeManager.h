@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ public:
     };
 
     static xLocalizeManager& instance();
+    /// Lets go of the table, so that the next `instance()` makes it anew for the device's language then: for a test
+    /// that changes the device's language. The game makes it once.
+    static void Forget();
 
     /// Does nothing: reaching the instance has made the table.
     void Alive() const {}

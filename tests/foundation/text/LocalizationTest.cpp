@@ -12,11 +12,16 @@ namespace vantrel {
 namespace {
 
 using testing::ElementsAre;
-/// Each case reads the table afresh, and leaves the game's own table to be read again after it.
+/// Each case reads the tables afresh, in the language of the device then, and leaves them to be made again after it.
 class LocalizationTest : public WidgetTest {
 protected:
-    LocalizationTest() { Localization::Forget(); }
-    ~LocalizationTest() override { Localization::Forget(); }
+    LocalizationTest() { ForgetTables(); }
+    ~LocalizationTest() override { ForgetTables(); }
+
+    static void ForgetTables() {
+        Localization::Forget();
+        xLocalizeManager::Forget();
+    }
 };
 
 const std::string TABLE = std::string(Localization::ASSET_PATH) + ".csv";
