@@ -16,7 +16,11 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
-using SceneTest = EngineTest;
+/// The probes' diary lasts the whole process: each case begins with an empty one.
+class SceneTest : public EngineTest {
+protected:
+    SceneTest() { Probe::diary.clear(); }
+};
 
 Routine NoteEachFrame(Probe* probe) {
     for (;;) {
