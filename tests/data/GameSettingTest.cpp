@@ -16,10 +16,15 @@ using Brenth::PlayerPrefs;
 
 class GameSettingTest : public SaveFileTest {
 protected:
-    /// The language lasts for the whole process, and a fresh one speaks English.
-    ~GameSettingTest() override { Localization::setLanguage(Localization::DEFAULT_LANGUAGE); }
+    /// The setting and the language last for the whole process: each case gives back the setting that it found, and a
+    /// fresh process speaks English.
+    ~GameSettingTest() override {
+        setting = found;
+        Localization::setLanguage(Localization::DEFAULT_LANGUAGE);
+    }
 
     GameSetting& setting = GameSetting::instance();
+    const GameSetting found = setting;
 };
 
 TEST_F(GameSettingTest, SavesOnlyAfterLoadingAndWithoutTags) {

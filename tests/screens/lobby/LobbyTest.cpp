@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "data/GameData.h"
 #include "data/GameSetting.h"
 #include "engine/scene/Scenes.h"
@@ -63,12 +65,14 @@ TEST_F(LobbyTest, AHalfWornPenaltyHasOneSignAndThePlayersUnit) {
     const auto& speed = EnterLobby().UI_upgrades[MotorbikeRating::SPEED];
     EXPECT_EQ(speed.valueGroups[0].value1->text(), "(-10) 130");
 
-    GameSetting::instance().speedUnit = SpeedUnit::MPH;
+    // The setting is kept for the whole process: the unit goes back when the case ends.
+    const SpeedUnit unit = std::exchange(GameSetting::instance().speedUnit, SpeedUnit::MPH);
     const UI_MotorbikeStatus& card = *UI_MotorbikeStatus::Show(motorbike);
     RunSeconds(0.3f);
     EXPECT_EQ(speed.valueGroups[0].value1->text(), "(-6.2) 80.8");
     EXPECT_EQ(card.uiLinker->speedValue->text(), "(-6.2) 80.8");
     EXPECT_EQ(card.uiLinker->brakeValue->text(), "(+0.4) 36.4");
+    GameSetting::instance().speedUnit = unit;
 }
 
 TEST_F(LobbyTest, TheRepairBubblesStayUntilBothPartsAreSound) {
