@@ -12,6 +12,8 @@ namespace {
 class RaceSelectionTest : public WidgetTest {
 protected:
     RaceSelectionTest() {
+        // A restart in an earlier case of the process leaves the screen to forget its group: begin as a fresh process.
+        UI_Race::showInsideIndex = UI_Race::CAMPAIGN_TAB;
         GameSetting::instance().Load();
         GameSetting::instance().IsTutorial(GameSetting::Tutorial::Race);
         data.Load();
