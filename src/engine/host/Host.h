@@ -13,21 +13,13 @@ public:
     /// Null takes the installed one away. Name the interface: `Host::Install<SoundOutput>(output)`.
     template <class Interface>
     static void Install(std::type_identity_t<std::shared_ptr<Interface>> implementation) {
-        Slot<Interface>().implementation = std::move(implementation);
-        ++Slot<Interface>().installs;
+        Slot<Interface>() = std::move(implementation);
     }
 
     /// Null when none is installed.
     template <class Interface>
     static Interface* Find() {
-        return Slot<Interface>().implementation.get();
-    }
-
-    /// How many times one has been installed: what was got from an earlier one is known by another count, even where
-    /// the new one has the address of the old.
-    template <class Interface>
-    static unsigned installs() {
-        return Slot<Interface>().installs;
+        return Slot<Interface>().get();
     }
 
     /// For an interface that every front end installs.
@@ -39,15 +31,9 @@ public:
 
 private:
     template <class Interface>
-    struct Installed {
-        std::shared_ptr<Interface> implementation;
-        unsigned installs = 0;
-    };
-
-    template <class Interface>
-    static Installed<Interface>& Slot() {
+    static std::shared_ptr<Interface>& Slot() {
         // Never destroyed: assets held in statics may still call their device while the process ends.
-        static auto* slot = new Installed<Interface>();
+        static auto* slot = new std::shared_ptr<Interface>();
         return *slot;
     }
 };

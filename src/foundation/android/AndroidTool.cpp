@@ -1,7 +1,6 @@
 #include "foundation/android/AndroidTool.h"
 
 #include <algorithm>
-#include <mutex>
 
 #include "engine/host/Host.h"
 #include "foundation/android/AndroidCall.h"
@@ -41,39 +40,16 @@ std::string Folder(std::string_view getter, const AndroidArguments& arguments) {
     return path;
 }
 
-/// A handle that is asked of the bridge once, and again once another bridge has been installed: a handle is only
-/// good for the bridge that gave it.
-class KeptHandle {
-public:
-    explicit KeptHandle(std::function<AndroidHandle()> get) : _get(std::move(get)) {}
-
-    AndroidHandle operator()() {
-        const std::lock_guard lock(_mutex);
-        const unsigned bridge = Host::installs<AndroidBridge>();
-        if (!_handle || _bridge != bridge) {
-            _handle = _get();
-            _bridge = bridge;
-        }
-        return _handle;
-    }
-
-private:
-    std::function<AndroidHandle()> _get;
-    std::mutex _mutex;
-    AndroidHandle _handle;
-    unsigned _bridge = 0;
-};
-
 }  // namespace
 
-AndroidHandle enginePlayer() {
-    static KeptHandle player([] { return Bridge().FindClass(AndroidBridge::PLAYER_CLASS); });
-    return player();
+const AndroidHandle& enginePlayer() {
+    static const AndroidHandle player = Bridge().FindClass(AndroidBridge::PLAYER_CLASS);
+    return player;
 }
 
-AndroidHandle currentActivity() {
-    static KeptHandle activity([] { return As<AndroidHandle>(Bridge().GetStatic(enginePlayer(), "currentActivity")); });
-    return activity();
+const AndroidHandle& currentActivity() {
+    static const auto activity = As<AndroidHandle>(Bridge().GetStatic(enginePlayer(), "currentActivity"));
+    return activity;
 }
 
 int sdkVersion() {

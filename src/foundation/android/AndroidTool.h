@@ -10,8 +10,8 @@
 /// gives.
 namespace vantrel::AndroidTool {
 
-AndroidHandle enginePlayer();
-AndroidHandle currentActivity();
+const AndroidHandle& enginePlayer();
+const AndroidHandle& currentActivity();
 int sdkVersion();
 
 /// Empty on failure.

@@ -102,17 +102,6 @@ makeMainActivity.addFlags(FLAG_ACTIVITY_CLEAR_TASK)
 getBaseContext.startActivity(makeMainActivity)
 System.exit(0)
 )");
-    Host::Install<AndroidBridge>(nullptr);
-}
-
-TEST(AndroidToolTest, AsksANewBridgeForTheActivityAfresh) {
-    for (int bridges = 0; bridges < 2; ++bridges) {
-        const auto bridge = std::make_shared<RecordingBridge>();
-        Host::Install<AndroidBridge>(bridge);
-        EXPECT_TRUE(AndroidTool::OpenAppSetting());
-        EXPECT_TRUE(bridge->log.starts_with("currentActivity.getPackageName()\n")) << bridge->log;
-    }
-    Host::Install<AndroidBridge>(nullptr);
 }
 
 }  // namespace
