@@ -33,7 +33,11 @@ public:
     /// The engine's own class on the Android side; its static field "currentActivity" is the activity.
     static constexpr std::string_view PLAYER_CLASS = "vantrel.EnginePlayer";
 
+    AndroidBridge() : serial(++made) {}
     virtual ~AndroidBridge() = default;
+
+    /// Tells this bridge from the others of the process, even from one that had its address before.
+    const unsigned serial;
 
     virtual AndroidHandle FindClass(std::string_view className) = 0;
     virtual AndroidHandle New(std::string_view className, const AndroidArguments& arguments) = 0;
@@ -45,6 +49,9 @@ public:
     virtual bool HasUserAuthorizedPermission(std::string_view permission) = 0;
     /// Asks the player. There is no answer: check again once the application has the focus back.
     virtual void RequestUserPermissions(const std::vector<std::string>& permissions) = 0;
+
+private:
+    static inline unsigned made = 0;
 };
 
 }  // namespace vantrel

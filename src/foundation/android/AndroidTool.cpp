@@ -40,16 +40,25 @@ std::string Folder(std::string_view getter, const AndroidArguments& arguments) {
     return path;
 }
 
+/// A handle is good only for the bridge that gave it, so another bridge is asked again.
+struct KeptHandle {
+    unsigned bridge = 0;
+    AndroidHandle handle;
+};
+
 }  // namespace
 
 const AndroidHandle& enginePlayer() {
-    static const AndroidHandle player = Bridge().FindClass(AndroidBridge::PLAYER_CLASS);
-    return player;
+    static KeptHandle player;
+    if (player.bridge != Bridge().serial) player = {Bridge().serial, Bridge().FindClass(AndroidBridge::PLAYER_CLASS)};
+    return player.handle;
 }
 
 const AndroidHandle& currentActivity() {
-    static const auto activity = As<AndroidHandle>(Bridge().GetStatic(enginePlayer(), "currentActivity"));
-    return activity;
+    static KeptHandle activity;
+    if (activity.bridge != Bridge().serial)
+        activity = {Bridge().serial, As<AndroidHandle>(Bridge().GetStatic(enginePlayer(), "currentActivity"))};
+    return activity.handle;
 }
 
 int sdkVersion() {

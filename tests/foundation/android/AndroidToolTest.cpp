@@ -12,6 +12,7 @@ namespace {
 class RecordingBridge : public AndroidBridge {
 public:
     std::string log;
+    std::string prefix;  ///< Before the names of the fields that it gives.
 
     AndroidHandle FindClass(std::string_view name) override { return Make(name.substr(name.rfind('.') + 1)); }
     AndroidHandle New(std::string_view name, const AndroidArguments& arguments) override {
@@ -25,7 +26,9 @@ public:
         log += ")\n";
         return Make(method);
     }
-    AndroidValue GetStatic(const AndroidHandle&, std::string_view field) override { return Make(field); }
+    AndroidValue GetStatic(const AndroidHandle&, std::string_view field) override {
+        return Make(prefix + std::string(field));
+    }
     bool HasUserAuthorizedPermission(std::string_view permission) override {
         log += permission;
         return permission != "b";
@@ -102,6 +105,19 @@ makeMainActivity.addFlags(FLAG_ACTIVITY_CLEAR_TASK)
 getBaseContext.startActivity(makeMainActivity)
 System.exit(0)
 )");
+    Host::Install<AndroidBridge>(nullptr);
+}
+
+TEST(AndroidToolTest, AsksEachNewBridgeForTheActivityAfresh) {
+    for (const std::string prefix : {"first ", "second "}) {
+        Host::Install<AndroidBridge>(nullptr);  // The next bridge may take the address of the one before.
+        const auto bridge = std::make_shared<RecordingBridge>();
+        bridge->prefix = prefix;
+        Host::Install<AndroidBridge>(bridge);
+        EXPECT_TRUE(AndroidTool::OpenAppSetting());
+        EXPECT_TRUE(bridge->log.starts_with(prefix + "currentActivity.getPackageName()\n")) << bridge->log;
+    }
+    Host::Install<AndroidBridge>(nullptr);
 }
 
 }  // namespace
