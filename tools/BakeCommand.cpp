@@ -5,10 +5,13 @@
 #include "content/pictures/CircuitPictures.h"
 #include "content/pictures/ItemPictures.h"
 #include "data/GameSetting.h"
+#include "desktop/drawing/DriverWarmUp.h"
 #include "desktop/drawing/OffscreenDevice.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/host/Host.h"
+#include "engine/host/Log.h"
 #include "engine/scene/Engine.h"
+#include "play/Play.h"
 #include "support/ScratchRun.h"
 
 namespace vantrel {
@@ -32,18 +35,35 @@ void WarmTheDriver() {
     }
 }
 
+/// Opens the lobby's screens by `script`, for the same reason. Warming is worth no failed build.
+void WarmTheDriver(const std::string& script) {
+    try {
+        Host::Install<DrawingDevice>(CreateOffscreenDevice());
+        PlayDrawingNowAndThen(script);
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("The screens were not drawn ahead: ") + error.what());
+    }
+    Host::Install<DrawingDevice>(nullptr);
+}
+
 }  // namespace
 
 void AddBakeCommand(CLI::App& app) {
     const auto folder = std::make_shared<std::string>();
+    const auto screens = std::make_shared<std::string>();
     CLI::App* command = app.add_subcommand("bake", "Make what is too slow to make in play; the build runs this.");
     command->add_option("DIR", *folder, "Where to write it.")->required();
-    command->callback([folder] {
+    command->add_option("--screens", *screens, "A script that opens the lobby's screens, to draw them ahead")
+        ->check(CLI::ExistingFile);
+    command->callback([folder, screens] {
         Host::Install<DrawingDevice>(CreateOffscreenDevice());
         if (!Graphics::hasDevice()) throw std::runtime_error("There is nothing to draw with.");
         CircuitPictures::BakeTitles(*folder);
         ItemPictures::Bake(*folder);
+        DriverWarmUp::SetOn(true);
         WarmTheDriver();
+        if (!screens->empty()) WarmTheDriver(*screens);
+        DriverWarmUp::SetOn(false);
         Engine::Shutdown();
     });
 }

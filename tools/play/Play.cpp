@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "play/Play.h"
+
 #include "Commands.h"
 #include "app/DesktopHost.h"
 #include "desktop/DataFolderLock.h"
@@ -39,6 +41,7 @@ struct Options {
     std::string scene = BOOT_SCENE;
     /// What to print for a line that succeeded, in place of its answer.
     std::function<std::string(const std::string& line)> rewriteAnswer;
+    bool quiet = false;  ///< Prints nothing but errors.
     // A run hands these two to the process that goes on after a `restart`.
     bool isFolderTemporary = false;
     std::size_t linesDone = 0;
@@ -99,6 +102,7 @@ public:
 
 private:
     void StartGame() {
+        Engine::Start();  // after any run that this process has ended
         InstallDesktopHost(_options.dataFolder);
         WallClock::Set(*DateTime::Parse(_options.clock));
         Random::Seed(_options.seed);
@@ -123,7 +127,7 @@ private:
         try {
             const std::string answer = _script.Run(line);
             if (!_loggedError.empty()) throw ScriptError("the game logged: " + std::exchange(_loggedError, {}));
-            if (!answer.empty())
+            if (!answer.empty() && !_options.quiet)
                 std::cout << (_options.rewriteAnswer ? _options.rewriteAnswer(line) : answer) << std::endl;
             return std::nullopt;
         } catch (const ScriptError& error) {
@@ -208,6 +212,19 @@ void AddBenchPlayCommand(CLI::App& bench) {
         };
         Playthrough(*options).Run();
     });
+}
+
+void PlayDrawingNowAndThen(const std::string& script) {
+    constexpr int DRAWN_EVERY = 4;  ///< Frames; a screen takes longer than this to open or to change its look.
+    const auto stepOnly = std::exchange(Script::runFrame, [frame = 0]() mutable {
+        Engine::Step(Script::FRAME_TIME);
+        if (frame++ % DRAWN_EVERY == 0) Host::Get<DrawingDevice>().DrawUnseen(Graphics::PlanFrame());
+    });
+    Options options;
+    options.script = script;
+    options.quiet = true;
+    Playthrough(options).Run();
+    Script::runFrame = stepOnly;
 }
 
 void AddPlayCommand(CLI::App& app) {

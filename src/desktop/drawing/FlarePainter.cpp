@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "desktop/drawing/DriverWarmUp.h"
+
 namespace vantrel {
 namespace {
 
@@ -92,6 +94,7 @@ void DrawSquare(ShaderProgram& program, const Vector3& centre, const Vector2& si
     program.Set("uSize", size);
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    DriverWarmUp::AfterDraw(GL_TRIANGLE_STRIP);
 }
 
 }  // namespace

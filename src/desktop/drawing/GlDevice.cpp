@@ -109,9 +109,18 @@ public:
     }
 
     void Present(const FramePlan& plan) override {
-        const Canvas display{0, FitPicture(plan.width, plan.height, _context->displayArea())};
+        const PixelRect whole = _context->displayArea();
+        const Canvas display{0, FitPicture(plan.width, plan.height, whole)};
         if (display.area.empty()) return;
-        Draw(plan, display);
+        // Drawn as a picture is and then copied onto the display: drawing onto the display's own pixel format would
+        // meet ways of drawing that the driver's cache, filled by the build, lacks (see DriverWarmUp.h).
+        const Canvas& picture = _image.Resize(display.area.width, display.area.height).canvas();
+        Draw(plan, picture);
+        if (display.area != whole) {
+            Canvas{0, whole}.Bind();
+            Clear(GL_COLOR_BUFFER_BIT, {0, 0, 0, 1});
+        }
+        picture.CopyTo(display);
         _context->ShowFrame();
     }
 

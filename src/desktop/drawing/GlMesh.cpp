@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "desktop/drawing/DriverWarmUp.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Mesh.h"
 
@@ -54,6 +55,7 @@ void GlMesh::Draw(const Mesh& mesh) {
         _revision = mesh.revision().number();
     }
     glDrawElements(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr);
+    DriverWarmUp::AfterDraw(GL_TRIANGLES);
 }
 
 void GlMesh::UploadVertices(const Mesh& mesh, unsigned usage) {

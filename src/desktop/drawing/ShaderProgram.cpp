@@ -2,8 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <cstring>
+#include <type_traits>
 
+#include "desktop/drawing/DriverWarmUp.h"
 #include "desktop/drawing/GlContext.h"
 
 namespace vantrel {
@@ -34,6 +37,36 @@ void Attach(GLuint program, GLenum stage, const std::string& prelude, std::strin
     glDeleteShader(shader);
 }
 
+void Link(GLuint program) {
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char log[LOG_LENGTH] = "";
+        glGetProgramInfoLog(program, LOG_LENGTH, nullptr, log);
+        Refused(log);
+    }
+}
+
+/// Passes a uniform's value, kept as bytes, on to the driver as a `T`.
+template <typename T>
+void Send(int location, const unsigned char* bytes) {
+    if constexpr (std::is_same_v<T, int>) {
+        int value = 0;
+        std::memcpy(&value, bytes, sizeof(value));
+        glUniform1i(location, value);
+    } else {
+        std::array<float, sizeof(Matrix4) / sizeof(float)> floats{};  // room for the largest
+        std::memcpy(floats.data(), bytes, sizeof(T));
+        if constexpr (std::is_same_v<T, float>) glUniform1fv(location, 1, floats.data());
+        if constexpr (std::is_same_v<T, Vector2>) glUniform2fv(location, 1, floats.data());
+        if constexpr (std::is_same_v<T, Vector3>) glUniform3fv(location, 1, floats.data());
+        if constexpr (std::is_same_v<T, Vector4>) glUniform4fv(location, 1, floats.data());
+        if constexpr (std::is_same_v<T, glm::mat3>) glUniformMatrix3fv(location, 1, GL_FALSE, floats.data());
+        if constexpr (std::is_same_v<T, Matrix4>) glUniformMatrix4fv(location, 1, GL_FALSE, floats.data());
+    }
+}
+
 }  // namespace
 
 const char* const COVERING_VERTEX_SHADER = R"(
@@ -47,29 +80,34 @@ void main() {
 void DrawCoveringTriangle() {
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    DriverWarmUp::AfterDraw(GL_TRIANGLES);
 }
 
 ShaderProgram::ShaderProgram(std::string_view vertexSource, std::string_view fragmentSource, const std::string& prelude)
     : _program(glCreateProgram()) {
     Attach(_program, GL_VERTEX_SHADER, prelude, vertexSource);
     Attach(_program, GL_FRAGMENT_SHADER, prelude, fragmentSource);
-    glLinkProgram(_program);
-
-    GLint linked = GL_FALSE;
-    glGetProgramiv(_program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char log[LOG_LENGTH] = "";
-        glGetProgramInfoLog(_program, LOG_LENGTH, nullptr, log);
-        Refused(log);
-    }
+    Link(_program);
 }
 
 ShaderProgram::~ShaderProgram() {
+    if (_inUse == this) _inUse = nullptr;
     glDeleteProgram(_program);
 }
 
-void ShaderProgram::Use() const {
+void ShaderProgram::Use() {
     glUseProgram(_program);
+    _inUse = this;
+}
+
+void ShaderProgram::Relink() {
+    // The shaders stay attached after their deletion, for just this.
+    Link(_program);
+    Use();
+    for (Uniform& uniform : _uniforms) {
+        uniform.location = glGetUniformLocation(_program, uniform.name);
+        if (uniform.location >= 0 && uniform.send) uniform.send(uniform.location, uniform.value.data());
+    }
 }
 
 ShaderProgram::Uniform& ShaderProgram::Find(const char* name) {
@@ -80,42 +118,41 @@ ShaderProgram::Uniform& ShaderProgram::Find(const char* name) {
 }
 
 template <typename T>
-int ShaderProgram::LocationIfChanged(const char* name, const T& value) {
+void ShaderProgram::SetValue(const char* name, const T& value) {
     Uniform& uniform = Find(name);
     const void* bytes = &value;
-    if (uniform.location < 0 || std::memcmp(uniform.value.data(), bytes, sizeof(T)) == 0) return -1;
+    if (uniform.location < 0 || std::memcmp(uniform.value.data(), bytes, sizeof(T)) == 0) return;
     std::memcpy(uniform.value.data(), bytes, sizeof(T));
-    return uniform.location;
+    uniform.send = &Send<T>;
+    uniform.send(uniform.location, uniform.value.data());
 }
 
 void ShaderProgram::SetSampler(const char* name, int unit) {
-    if (const int location = LocationIfChanged(name, unit); location >= 0) glUniform1i(location, unit);
+    SetValue(name, unit);
 }
 
 void ShaderProgram::Set(const char* name, float value) {
-    if (const int location = LocationIfChanged(name, value); location >= 0) glUniform1f(location, value);
+    SetValue(name, value);
 }
 
 void ShaderProgram::Set(const char* name, const Vector2& value) {
-    if (const int location = LocationIfChanged(name, value); location >= 0) glUniform2fv(location, 1, &value.x);
+    SetValue(name, value);
 }
 
 void ShaderProgram::Set(const char* name, const Vector3& value) {
-    if (const int location = LocationIfChanged(name, value); location >= 0) glUniform3fv(location, 1, &value.x);
+    SetValue(name, value);
 }
 
 void ShaderProgram::Set(const char* name, const Vector4& value) {
-    if (const int location = LocationIfChanged(name, value); location >= 0) glUniform4fv(location, 1, &value.x);
+    SetValue(name, value);
 }
 
 void ShaderProgram::Set(const char* name, const glm::mat3& value) {
-    const int location = LocationIfChanged(name, value);
-    if (location >= 0) glUniformMatrix3fv(location, 1, GL_FALSE, &value[0].x);
+    SetValue(name, value);
 }
 
 void ShaderProgram::Set(const char* name, const Matrix4& value) {
-    const int location = LocationIfChanged(name, value);
-    if (location >= 0) glUniformMatrix4fv(location, 1, GL_FALSE, &value[0].x);
+    SetValue(name, value);
 }
 
 }  // namespace vantrel

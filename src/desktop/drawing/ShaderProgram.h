@@ -20,7 +20,13 @@ public:
     ~ShaderProgram();
 
     /// Call it before any `Set`.
-    void Use() const;
+    void Use();
+    /// Links the program again from its sources, and gives its uniforms the values that they had.
+    void Relink();
+    /// The program last put in use, while it lives.
+    static ShaderProgram* inUse() { return _inUse; }
+    /// The driver's name for it.
+    unsigned name() const { return _program; }
 
     /// Each `name` is a string literal: uniforms are remembered by its address.
     void SetSampler(const char* name, int unit);
@@ -36,15 +42,17 @@ private:
         const char* name;
         int location;
         std::array<unsigned char, sizeof(Matrix4)> value{};  ///< The driver starts every uniform at zero too.
+        void (*send)(int location, const unsigned char* value) = nullptr;  ///< Passes `value` on, as its type
     };
 
     Uniform& Find(const char* name);
-    /// The location to write the value to, or -1 when there is no need.
+    /// Passes `value` on when it differs from the uniform's last.
     template <typename T>
-    int LocationIfChanged(const char* name, const T& value);
+    void SetValue(const char* name, const T& value);
 
     unsigned _program;
     std::vector<Uniform> _uniforms;
+    static inline ShaderProgram* _inUse = nullptr;
 };
 
 /// A vertex shader for `DrawCoveringTriangle`. It gives `vUv`, 0..1 across the viewport.

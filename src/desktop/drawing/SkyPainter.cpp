@@ -5,6 +5,7 @@
 #include <cmath>
 #include <glm/matrix.hpp>
 
+#include "desktop/drawing/DriverWarmUp.h"
 #include "engine/math/Random.h"
 
 namespace vantrel {
@@ -172,6 +173,7 @@ void SkyPainter::Draw(const ViewPlan& view, const FramePlan& frame) {
     glDepthMask(GL_FALSE);
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLE_FAN, 0, polygon.count);
+    DriverWarmUp::AfterDraw(GL_TRIANGLE_FAN);
 }
 
 }  // namespace vantrel

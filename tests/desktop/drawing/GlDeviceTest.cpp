@@ -1,4 +1,5 @@
 // Whole pictures, drawn off screen. The stage's camera sees x from -2 to 2 and y from -1 to 1, at 64 pixels a metre.
+#include "desktop/drawing/DriverWarmUp.h"
 #include "desktop/drawing/OffscreenDevice.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
@@ -234,6 +235,31 @@ TEST_P(GlDeviceTest, TheSkyHasItsSunOppositeTheLightAndFogBelowTheHorizon) {
     EXPECT_TRUE(Shows(picture, {0, 0.63f}, WHITE));
     EXPECT_TRUE(Shows(picture, {1.9f, 0.9f}, BLUE));
     EXPECT_TRUE(Shows(picture, {0, -0.5f}, GREEN));
+}
+
+TEST_P(GlDeviceTest, WarmingTheDriverChangesNoPicture) {
+    Spawn("SceneAtmosphere: {zenithColor: '#0000FF', horizonColor: '#4080FF', fogColor: '#00FF00', sunSize: 5}");
+    Spawn("rotation: [20, 180, 0]\nLight: {color: '#FFC080', intensity: 1}");
+    camera.orthographic = false;
+    camera.clearFlags = ClearFlags::Skybox;
+    Image stripes(16, 16, RED);
+    stripes.Paste(Image(8, 16, BLUE), 0, 0);
+    const std::pair<Shader, std::string> materials[] = {{Shader::Lit, "color: '#FF8000'"},
+                                                        {Shader::Glossy, "color: '#80FF00'"},
+                                                        {Shader::Unlit, "color: '#00FF0080', blend: Alpha"},
+                                                        {Shader::Unlit, "color: '#00FF0080', blend: Additive"},
+                                                        {Shader::Unlit, "color: '#FFFFFF', blend: Cutout"}};
+    for (int index = 0; index < 5; ++index) {
+        MeshRenderer& quad = AddQuad({index - 2.0f, 0.2f * index - 0.4f, index * 0.5f}, materials[index].second);
+        quad.material().shader = materials[index].first;
+        quad.material().mainTexture = std::make_shared<Texture>(stripes);
+    }
+    const Image before = Graphics::CaptureScreen();
+    DriverWarmUp::SetOn(true);
+    // Every program is linked again while the first picture is drawn, and the second meets each of them relinked.
+    const Image whileWarming[] = {Graphics::CaptureScreen(), Graphics::CaptureScreen()};
+    DriverWarmUp::SetOn(false);
+    for (const Image& picture : whileWarming) EXPECT_TRUE(std::ranges::equal(picture.pixels(), before.pixels()));
 }
 
 TEST_P(GlDeviceTest, AModelFillsItsPictureOnAClearGround) {
