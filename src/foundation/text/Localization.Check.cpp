@@ -46,7 +46,6 @@ std::string CheckTranslations(const CsvReader::Row& row, int number) {
     constexpr std::size_t REFERENCE = Localization::DEFAULT_LANGUAGE_INDEX + 1;
     std::string report;
     for (std::size_t i = REFERENCE + 1; i < row.size() && !row[REFERENCE].empty(); ++i) {
-        if (row[i].empty()) continue;
         const std::string entry = fmt::format(">>> [{}] {} <<<\n{}\n\n", number, row.front(), row[i]);
         if (row[i].starts_with(' ')) report += "(space) " + entry;
         if (FinalPunctuation(row[i]) != FinalPunctuation(row[REFERENCE])) report += entry;

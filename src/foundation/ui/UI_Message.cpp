@@ -82,10 +82,11 @@ void UI_Message::ContentsRefresh(PointPosition pointPosition, float pointPositio
 
 void UI_Message::ContentsRefresh() {
     const Vector2 size = LayOutContents() + 2.0f * Vector2(FRAME_WIDHT_SPACE, FRAME_HEIGHT_SPACE);
-    UI_frame->setSize(size);
-    UI_frameShadow->setSize(size);
+    // Sprites of whole pixels keep sharp edges; the touch area, the close button and the pointer keep the exact size.
+    UI_frame->setSize(glm::trunc(size));
+    UI_frameShadow->setSize(glm::trunc(size));
     UI_frameBoxCollider->size = size;
-    UI_frameGuide->setSize(size + 2.0f);
+    UI_frameGuide->setSize(glm::trunc(size + 2.0f));
     UI_quitButton->setLocalPosition({size / 2.0f + CLOSE_BUTTON_SPACE, 0});
     PlacePointer(size);
 }

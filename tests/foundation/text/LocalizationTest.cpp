@@ -83,13 +83,14 @@ TEST_F(LocalizationTest, RelabelsHiddenLabelsTooAndOnlyOnARealChange) {
 }
 
 TEST_F(LocalizationTest, CheckFileLogsSuspectRows) {
-    WriteAsset(TABLE, "KEY,Korean,English,French,Japanese\nA,,\"Yes, go!\", Oui!,はい！\nB,,Stop.,Stop\n\n");
+    WriteAsset(TABLE,
+               "KEY,Korean,English,French,Japanese\nA,,\"Yes, go!\", Oui!,はい！\nB,,Stop.,Stop\nC,,Go.,,行く。\n\n");
     std::vector<std::string> lines;
     const int listener = Log::AddListener([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
     Localization::CheckFile();
     Log::RemoveListener(listener);
-    EXPECT_THAT(lines,
-                ElementsAre("(count) 3 B,,Stop.,Stop", "(space) >>> [2] A <<<\n Oui!\n\n>>> [3] B <<<\nStop\n\n"));
+    EXPECT_THAT(lines, ElementsAre("(count) 3 B,,Stop.,Stop",
+                                   "(space) >>> [2] A <<<\n Oui!\n\n>>> [3] B <<<\nStop\n\n>>> [4] C <<<\n\n\n"));
 }
 
 TEST_F(LocalizationTest, BuiltInTableFollowsTheDeviceLanguage) {
