@@ -20,7 +20,7 @@ int Urgency(EventState state) {
 
 void GameData::InitializeEvent() {
     for (EventData& event : eventDatas) event.state = EventState::None;
-    showRewardEventDatas.clear();
+    showRewardEventDatas.clear();  // they were the last player's
 }
 
 void GameData::SaveEvent() const {

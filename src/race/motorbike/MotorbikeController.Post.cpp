@@ -51,7 +51,7 @@ void MotorbikeController::SpinWheels() {
     model->rearWheel->Rotate({rolled * speedToRearWheelRotateAngle, 0, 0});
 }
 
-// Leaning takes the steering out of the shown fork.
+// Leaning takes the steering out of the shown fork. The fork and the bars turn to the side that is steered to.
 void MotorbikeController::TurnFork() {
     const float forkAngle = std::max(0.0f, curve.uNowAngle - lean.uNowAngle) * handle.sign;
     handle.showNow = forkAngle / handle.maxAngle;
