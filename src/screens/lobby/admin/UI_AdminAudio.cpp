@@ -14,7 +14,7 @@ constexpr int ROWS_PER_LINE = 5;
 constexpr Vector2 ROW_SPACING(250, 43);
 
 float Shown(Label& label, float value) {
-    label.setText(fmt::format("{:.4g}", value));
+    label.setText(fmt::format("{}", value));
     return value;
 }
 
