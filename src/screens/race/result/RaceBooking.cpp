@@ -91,10 +91,12 @@ Practice BookPractice(LapTimeData& record, const LapTime& totalLapTime, const La
     return booked;
 }
 
-void BookWorldRecord(Leaderboard& leaderboard) {
+bool BookWorldRecord(Leaderboard& leaderboard) {
     leaderboard.beforeUserData = leaderboard.keepUserData;
-    if (leaderboard.isUserRankValueUp()) PayRankBand(leaderboard.userData.rank);
+    const bool gained = leaderboard.isUserRankValueUp();
+    if (gained) PayRankBand(leaderboard.userData.rank);
     leaderboard.keepUserData = leaderboard.userData;
+    return gained;
 }
 
 }  // namespace vantrel::RaceBooking

@@ -32,8 +32,8 @@ Campaign BookCampaign(CampaignData& race, int place, std::span<RaceData* const> 
 Practice BookPractice(LapTimeData& record, const LapTime& totalLapTime, const LapTime& bestLapTime);
 
 /// Call it after a report that succeeded. It pays for what the player's row has gained since it was last kept, and
-/// then keeps the row, so no gain pays twice.
-void BookWorldRecord(Leaderboard& leaderboard);
+/// then keeps the row, so no gain pays twice. Returns whether the row had gained.
+bool BookWorldRecord(Leaderboard& leaderboard);
 
 }  // namespace RaceBooking
 

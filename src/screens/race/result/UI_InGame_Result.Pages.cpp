@@ -143,10 +143,10 @@ void UI_InGame_Result::ShowCampaignRecord() {
 void UI_InGame_Result::ShowWorldRecord() {
     const Leaderboard& board = *worldRecordLeaderboard;
     std::string contents = GameServiceHelper::ToLeaderboardTimeString(AsReported(_totalLapTime.time()));
-    titleContentsBlink = worldRecordLeaderboardReportScore && board.isUserRankValueUp();
+    titleContentsBlink = worldRecordLeaderboardReportScore && _raisedFrom;
     if (titleContentsBlink) {
         contents = fmt::format("{}. {}", board.userData.rank, contents);
-        if (const LeaderboardData& before = board.beforeUserData; before.rank > 0) {
+        if (const LeaderboardData& before = *_raisedFrom; before.rank > 0) {
             contents += fmt::format("\n↑{}. {}", before.rank, GameServiceHelper::ToLeaderboardTimeString(before.value));
         }
     }

@@ -137,6 +137,8 @@ void UI_InGame_Result::Book() {
             if (!GameServiceHelper::isAuthenticated()) break;
             rewardComplete = false;
             UI_messageContents->setKey(GameServiceHelper::text_leaderboard3);
+            _raisedFrom.reset();
+            _firstReportOfRace = _reportCount + 1;
             Process_WorldRecordLeaderboardReportScore();
             break;
     }
@@ -147,7 +149,13 @@ void UI_InGame_Result::Book() {
 void UI_InGame_Result::Process_WorldRecordLeaderboardReportScore() {
     const int report = _awaitedReport = ++_reportCount;
     const auto onResult = [screen = Ref(*this), board = std::weak_ptr(worldRecordLeaderboard), report](bool success) {
-        if (const auto leaderboard = board.lock(); leaderboard && success) RaceBooking::BookWorldRecord(*leaderboard);
+        if (const auto leaderboard = board.lock(); leaderboard && success) {
+            const LeaderboardData before = leaderboard->keepUserData;
+            const bool gained = RaceBooking::BookWorldRecord(*leaderboard);
+            if (gained && screen && report >= screen->_firstReportOfRace && !screen->_raisedFrom) {
+                screen->_raisedFrom = before;
+            }
+        }
         if (screen && screen->TakeReportAnswer(report)) screen->OnReportScore(success);
     };
     worldRecordLeaderboard->ReportScore(GameSetting::instance().country, motorbike->data->class_, _totalLapTime.time(),

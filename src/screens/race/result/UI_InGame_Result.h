@@ -5,12 +5,14 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "foundation/tools/LapTime.h"
 #include "foundation/ui/UI_BasicMonitor.h"
 #include "screens/race/result/RaceBooking.h"
 #include "screens/race/result/RewardPanel.h"
+#include "services/leaderboards/LeaderboardData.h"
 
 namespace vantrel {
 
@@ -125,6 +127,10 @@ private:
     bool worldRecordLeaderboardReportScore = false;  ///< The report has succeeded.
     int _reportCount = 0;
     int _awaitedReport = 0;  ///< The number of the report whose answer the screen waits for; 0 for none.
+    /// The player's row before the race, once a report of it has raised the row: a report that answers after the
+    /// screen gave up on it still books the gain, and the try that then succeeds finds none.
+    std::optional<LeaderboardData> _raisedFrom;
+    int _firstReportOfRace = 0;
 };
 
 }  // namespace vantrel
