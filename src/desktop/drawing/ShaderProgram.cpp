@@ -15,7 +15,14 @@ namespace {
 constexpr std::string_view HEADER = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n";
 constexpr int LOG_LENGTH = 1024;
 
-[[noreturn]] void Refused(const char* log) {
+/// Throws with the driver's log unless a shader or a program reached `status`, as `query` tells it.
+void RequireSuccess(GLuint object, GLenum status, void (*query)(GLuint, GLenum, GLint*),
+                    void (*readLog)(GLuint, GLsizei, GLsizei*, GLchar*)) {
+    GLint succeeded = GL_FALSE;
+    query(object, status, &succeeded);
+    if (succeeded) return;
+    char log[LOG_LENGTH] = "";
+    readLog(object, LOG_LENGTH, nullptr, log);
     throw DisplayError(std::string("The graphics driver refused one of the game's shaders: ") + log);
 }
 
@@ -25,27 +32,14 @@ void Attach(GLuint program, GLenum stage, const std::string& prelude, std::strin
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &characters, nullptr);
     glCompileShader(shader);
-
-    GLint compiled = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) {
-        char log[LOG_LENGTH] = "";
-        glGetShaderInfoLog(shader, LOG_LENGTH, nullptr, log);
-        Refused(log);
-    }
+    RequireSuccess(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
     glAttachShader(program, shader);
     glDeleteShader(shader);
 }
 
 void Link(GLuint program) {
     glLinkProgram(program);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char log[LOG_LENGTH] = "";
-        glGetProgramInfoLog(program, LOG_LENGTH, nullptr, log);
-        Refused(log);
-    }
+    RequireSuccess(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
 }
 
 /// Passes a uniform's value, kept as bytes, on to the driver as a `T`.
