@@ -1,10 +1,14 @@
 #include "foundation/storage/PlayerPrefs.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <utility>
 
 #include "engine/host/Application.h"
 #include "engine/host/Log.h"
 #include "foundation/android/AndroidTool.h"
+#include "foundation/storage/IntegrityTag.h"
 #include "foundation/storage/WholeFile.h"
 
 namespace vantrel::Brenth {
@@ -23,6 +27,7 @@ struct Store {
     PreferenceTable table;
     std::string lastBuild;
     bool opened = false;
+    bool isFailing = false;  ///< The last save did not reach the disk.
 };
 
 Store& TheStore() {
@@ -34,8 +39,13 @@ Store& OpenStore() {
     Store& store = TheStore();
     if (!store.opened) {
         store = Store{.opened = true};
-        PlayerPrefs::Backup();
-        PlayerPrefs::Load();
+        try {
+            PlayerPrefs::Backup();
+            PlayerPrefs::Load();
+        } catch (...) {
+            store.opened = false;  // Nothing may be saved over a file that could not be read.
+            throw;
+        }
     }
     return store;
 }
@@ -50,40 +60,70 @@ bool Exists(const std::string& path) {
     return std::filesystem::exists(path, ignored);
 }
 
-void Write(const std::string& path, std::string_view contents) {
-    std::error_code ignored;
-    std::filesystem::create_directories(PlayerPrefs::PERSISTENT_DATA_PATH(), ignored);
-    if (const auto error = WholeFile::Replace(path, contents)) {
-        Log::Error("Cannot write " + path + ": " + error.message());
+/// How much of the player's state a copy of the file holds, from least to most.
+enum class Quality {
+    None,     ///< missing, empty, blank or not Base64
+    Partial,  ///< a record stops the reading, or the text ends inside one
+    Edited,   ///< whole, but a value no longer matches its digest, so it would read as its default
+    Clean,    ///< every record whole and every digest right: the only kind that may become the backup
+};
+
+struct Copy {
+    std::string path;
+    std::optional<std::string> text;
+    Quality quality = Quality::None;
+
+    /// Whether there is anything to keep of it when it is not clean.
+    bool isWorthKeeping() const {
+        return text && !std::ranges::all_of(*text, [](unsigned char c) { return std::isspace(c); });
     }
+};
+
+Quality QualityOf(std::string_view text) {
+    const auto contents = SaveText::Read(text);
+    if (!contents || contents->table.size() == 0) return Quality::None;
+    if (!contents->whole) return Quality::Partial;
+    return IntegrityTag::AllHold(contents->table) ? Quality::Clean : Quality::Edited;
 }
 
-std::optional<std::string> ReadIfWhole(const std::string& path) {
-    auto text = WholeFile::Read(path);
-    return text && SaveText::IsWhole(*text) ? text : std::nullopt;
+/// A copy that exists but cannot be read is not damaged: the game stops rather than start a new player over it. A
+/// copy in another app's folder is only ever read, so it is passed over instead.
+Copy Examine(const std::string& path, bool mustBeReadable = true) {
+    std::error_code error;
+    Copy copy{.path = path, .text = WholeFile::Read(path, error)};
+    if (error && error != std::errc::no_such_file_or_directory && mustBeReadable) {
+        throw UnreadableSaveFile(path, error);
+    }
+    if (copy.text) copy.quality = QualityOf(*copy.text);
+    return copy;
 }
 
-void RestoreFromAndroidFolders(const Store& store) {
-    for (const std::string& source : {store.internalPath, store.externalPath}) {
-        if (source == store.path || !Exists(source)) continue;
-        if (const auto text = WholeFile::Read(source)) Write(store.path, *text);
-        return;
-    }
+std::error_code Write(const std::string& path, std::string_view contents) {
+    std::error_code error;
+    std::filesystem::create_directories(PlayerPrefs::PERSISTENT_DATA_PATH(), error);
+    error = WholeFile::Replace(path, contents);
+    if (error) Log::Warning("Cannot write " + path + ": " + error.message());
+    return error;
 }
 
-/// An earlier damaged file is never overwritten: it may be the one that can still be mended by hand.
-void KeepDamagedFile(const std::string& path, const std::optional<std::string>& text) {
-    std::string aside = path + ".damaged";
-    for (int number = 2; Exists(aside) && (!text || WholeFile::Read(aside) != text); ++number) {
-        aside = path + ".damaged" + std::to_string(number);
+/// An earlier damaged copy is never overwritten: it may be the one that can still be mended by hand.
+void KeepDamaged(const Copy& copy) {
+    std::string aside = copy.path + ".damaged";
+    for (int number = 2; Exists(aside) && WholeFile::Read(aside) != copy.text; ++number) {
+        aside = copy.path + ".damaged" + std::to_string(number);
     }
-    Log::Warning("The save file is damaged. It is kept as " + aside);
-    if (text) {
-        Write(aside, *text);
-    } else {
-        std::error_code ignored;
-        std::filesystem::rename(path, aside, ignored);
+    Log::Warning("The file " + copy.path + " is damaged. It is kept as " + aside);
+    if (!Exists(aside)) (void)Write(aside, *copy.text);
+}
+
+/// The first clean copy of the Android folders and the backup, in that order, or else the one that holds most.
+Copy BestCopyInstead(const Store& store) {
+    std::vector<Copy> copies;
+    for (const std::string& path : {store.internalPath, store.externalPath}) {
+        if (path != store.path) copies.push_back(Examine(path, false));
     }
+    copies.push_back(Examine(store.backupPath));
+    return *std::ranges::max_element(copies, std::less(), &Copy::quality);
 }
 
 }  // namespace
@@ -165,22 +205,28 @@ void PlayerPrefs::Close() {
 }
 
 void PlayerPrefs::Load() {
-    if (!Exists(PATH())) RestoreFromAndroidFolders(OpenStore());
-    if (!Exists(PATH())) return;
-
-    auto text = WholeFile::Read(PATH());
-    if (!text || !SaveText::IsWhole(*text)) {
-        KeepDamagedFile(PATH(), text);
-        if (auto backup = ReadIfWhole(BACKUP_PATH())) {
-            text = std::move(backup);
-            Write(PATH(), *text);
+    const Store& store = OpenStore();
+    Copy file = Examine(store.path);
+    if (file.quality != Quality::Clean) {
+        if (file.isWorthKeeping()) KeepDamaged(file);
+        Copy instead = BestCopyInstead(store);
+        if (instead.quality > file.quality) {
+            Log::Warning("The save file is taken from " + instead.path);
+            (void)Write(store.path, *instead.text);
+            file = std::move(instead);
         }
     }
-    if (text) Parse(*text);
+    if (file.text) Parse(*file.text);
 }
 
 void PlayerPrefs::Backup() {
-    if (const auto text = ReadIfWhole(PATH())) Write(BACKUP_PATH(), *text);
+    const Store& store = OpenStore();
+    const Copy file = Examine(store.path);
+    if (file.quality != Quality::Clean) return;
+    const Copy backup = Examine(store.backupPath);
+    if (backup.text == file.text) return;
+    if (backup.quality != Quality::Clean && backup.isWorthKeeping()) KeepDamaged(backup);
+    (void)Write(store.backupPath, *file.text);
 }
 
 bool PlayerPrefs::Parse(std::string_view text) {
@@ -196,7 +242,23 @@ const std::string& PlayerPrefs::BuildSaveContents() {
 }
 
 void PlayerPrefs::Save() {
-    Write(PATH(), BuildSaveContents());
+    Store& store = OpenStore();
+    const std::error_code error = Write(store.path, BuildSaveContents());
+    if (error && !std::exchange(store.isFailing, true)) saveFailed()(error.message());
+    if (!error) store.isFailing = false;
 }
+
+Event<const std::string&>& PlayerPrefs::saveFailed() {
+    static Event<const std::string&> event;
+    return event;
+}
+
+bool PlayerPrefs::isFailing() {
+    return OpenStore().isFailing;
+}
+
+UnreadableSaveFile::UnreadableSaveFile(const std::string& path, std::error_code error)
+    : std::runtime_error("Vantrel cannot read " + path + ": " + error.message() +
+                         ". It has changed nothing: make the file readable, or move it away, and start again.") {}
 
 }  // namespace vantrel::Brenth

@@ -1,17 +1,28 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
+#include "engine/scene/Event.h"
 #include "foundation/storage/PreferenceTable.h"
 #include "foundation/storage/SaveText.h"
 
 namespace vantrel::Brenth {
 
+/// The save file or its backup exists but cannot be read. Nothing has been written over either.
+class UnreadableSaveFile : public std::runtime_error {
+public:
+    UnreadableSaveFile(const std::string& path, std::error_code error);
+};
+
 /// The one table of all saved state, and its file. The first use backs the file up and loads it. Reads and writes touch
-/// only the table; `Save` replaces the file in one step, so it never holds half a state. Nothing here throws: a missing
-/// key or a value of another type reads as the default, and file errors go to the log.
+/// only the table; `Save` replaces the file in one step, so it never holds half a state. A start never puts less over
+/// a good copy: only a file that loads cleanly becomes the backup, and a file that does not is set aside and replaced
+/// by the best copy there is. A missing key or a value of another type reads as the default. Only the first use
+/// throws, `UnreadableSaveFile`; a save that fails is logged and told by `saveFailed`.
 class PlayerPrefs {
 public:
     static constexpr std::string_view FILENAME = "BrenthPlayerPrefs.dat";
@@ -40,19 +51,26 @@ public:
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
 
-    /// Restores a missing file from the Android folders, then reads it. A damaged file is kept aside under another
-    /// name, and the backup takes its place when that is whole.
+    /// Reads the file. One that is missing, empty or damaged, or holds a value that fails its digest, is kept aside
+    /// under another name when there is anything in it, and the first clean copy of the Android folders and the backup
+    /// takes its place, or else the one that holds most.
     static void Load();
     /// Forgets the table and the file's place without saving; the next use opens the file again, as a new run of the
     /// game does. For a host that starts the game again in the same process.
     static void Close();
-    /// Copies the file over its backup, unless it is damaged.
+    /// Copies the file over its backup when it loads cleanly. A backup that does not is kept aside first.
     static void Backup();
     /// Replaces the table by the records of a save text. When that is not Base64, the table stays and the answer is
     /// false.
     static bool Parse(std::string_view text);
     static const std::string& BuildSaveContents();
+    /// When it fails, the table keeps the state for the next save.
     static void Save();
+
+    /// Told the system's reason when a save fails after one that did not, or as the first.
+    static Event<const std::string&>& saveFailed();
+    /// The last save did not reach the disk.
+    static bool isFailing();
 };
 
 }  // namespace vantrel::Brenth

@@ -1,6 +1,5 @@
 #include "foundation/storage/PlayerPrefsTool.h"
 
-#include <cmath>
 #include <set>
 
 #include "foundation/storage/IntegrityTag.h"
@@ -12,18 +11,13 @@ namespace {
 
 using Brenth::PlayerPrefs;
 
-constexpr std::string_view INTEGER_WORD = "int";
-constexpr std::string_view FLOAT_WORD = "float";
-constexpr std::string_view STRING_WORD = "string";
-/// A float's tag covers it to one part in this many.
-constexpr float FLOAT_SCALE = 1000;
+using IntegrityTag::CoveredText;
+using IntegrityTag::FLOAT_WORD;
+using IntegrityTag::INTEGER_WORD;
+using IntegrityTag::STRING_WORD;
 
 std::string FullKey(std::string_view key) {
     return PlayerPrefsTool::category + std::string(key);
-}
-
-std::string CoveredText(float value) {
-    return InvariantText::FromFloat(std::floor(value * FLOAT_SCALE));
 }
 
 void WriteTag(const std::string& fullKey, std::string_view typeWord, std::string_view text) {

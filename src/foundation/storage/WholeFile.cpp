@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 namespace vantrel::WholeFile {
 namespace {
@@ -34,24 +33,57 @@ std::error_code WriteToDisk(const std::string& path, std::string_view contents) 
     return error;
 }
 
+/// The rename is only lasting once the folder that holds the name is on the disk too.
+std::error_code SyncFolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    const int file = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (file < 0) return LastError();
+    std::error_code error;
+    if (fsync(file) != 0) error = LastError();
+    close(file);
+    return error;
+}
+
+std::error_code ReadAll(int file, std::string& contents) {
+    char buffer[1 << 16];
+    while (true) {
+        const ssize_t count = read(file, buffer, sizeof buffer);
+        if (count < 0 && errno != EINTR) return LastError();
+        if (count == 0) return {};
+        if (count > 0) contents.append(buffer, static_cast<std::size_t>(count));
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> Read(const std::string& path) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) return std::nullopt;
-    std::string contents(size, '\0');
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(contents.data(), static_cast<std::streamsize>(size))) return std::nullopt;
-    return contents;
+    std::error_code ignored;
+    return Read(path, ignored);
+}
+
+std::optional<std::string> Read(const std::string& path, std::error_code& error) {
+    error.clear();
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        error = LastError();
+        if (error == std::errc::not_a_directory) error = std::make_error_code(std::errc::no_such_file_or_directory);
+        return std::nullopt;
+    }
+    std::string contents;
+    error = ReadAll(file, contents);
+    close(file);
+    return error ? std::nullopt : std::optional(std::move(contents));
 }
 
 std::error_code Replace(const std::string& path, std::string_view contents) {
     const std::string temporary = path + ".tmp";
     std::error_code error = WriteToDisk(temporary, contents);
     if (!error) std::filesystem::rename(temporary, path, error);
-    if (error) unlink(temporary.c_str());
-    return error;
+    if (error) {
+        unlink(temporary.c_str());
+        return error;
+    }
+    return SyncFolderOf(path);
 }
 
 }  // namespace vantrel::WholeFile

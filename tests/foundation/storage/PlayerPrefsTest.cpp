@@ -4,11 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gmock/gmock.h>
+
 #include <csignal>
 
 #include "desktop/DesktopAndroid.h"
 #include "engine/host/Host.h"
 #include "foundation/storage/InvariantText.h"
+#include "foundation/storage/PlayerPrefsTool.h"
 #include "support/SaveFileTest.h"
 
 namespace vantrel {
@@ -92,37 +95,149 @@ TEST_F(PlayerPrefsTest, RestoresAMissingFileFromTheAndroidFolderAfterTheBackup) 
     EXPECT_EQ(FileText(".bak"), "missing");
 }
 
-TEST_F(PlayerPrefsTest, ADamagedFileIsKeptAsideAndTheBackupTakesItsPlace) {
-    const std::string good = Encode("i|coin|500;i|oil|7;");
-    WriteFile(good, ".bak");
-    for (const auto& [damaged, aside] : {std::pair{Encode("i|coin|9"), ".damaged"}, {"not a save!", ".damaged2"}}) {
-        WriteFile(damaged);
-        Reopen();
-        EXPECT_EQ(PlayerPrefs::GetInt("coin"), 500);
-        EXPECT_EQ(FileText(), good);
-        EXPECT_EQ(FileText(".bak"), good);
-        EXPECT_EQ(FileText(aside), damaged);
+/// Copies of the file as the game writes them, with digests: the player's coins and level.
+struct Copies {
+    std::string good;            ///< 500 coins, level 7
+    std::string older;           ///< 300 coins, level 6: the backup of the run before
+    std::string cutAtARecord;    ///< `good` without its last records
+    std::string cutInARecord;    ///< `good` ending halfway through a record
+    std::string edited;          ///< `good` with its coins changed by hand
+    std::string olderCutInside;  ///< `older` ending halfway through a record
+};
+
+Copies MakeCopies() {
+    const auto build = [](int coin, int level) {
+        PlayerPrefs::DeleteAll();
+        PlayerPrefsTool::SetInt("coin", coin);
+        const std::string coinOnly = PlayerPrefs::BuildSaveContents();
+        PlayerPrefsTool::SetInt("level", level);
+        return std::pair{coinOnly, PlayerPrefs::BuildSaveContents()};
+    };
+    Copies copies;
+    std::string coinOnly;
+    std::tie(std::ignore, copies.older) = build(300, 6);
+    std::tie(coinOnly, copies.good) = build(500, 7);
+    copies.cutAtARecord = coinOnly;
+    copies.cutInARecord = copies.good.substr(0, (copies.good.size() + coinOnly.size()) / 2 / 4 * 4);
+    copies.olderCutInside = copies.older.substr(0, copies.older.size() / 2 / 4 * 4);
+    PlayerPrefs::SetInt("coin", 900);
+    copies.edited = PlayerPrefs::BuildSaveContents();
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::Close();
+    return copies;
+}
+
+/// What a player sees of the state: -1 for a value that reads as its default.
+std::pair<int, int> CoinAndLevel() {
+    return {PlayerPrefsTool::GetInt("coin", -1), PlayerPrefsTool::GetInt("level", -1)};
+}
+
+TEST_F(PlayerPrefsTest, NoStartPutsLessOverAGoodCopy) {
+    const Copies copies = MakeCopies();
+    const std::string missing = "missing";
+    constexpr std::pair<int, int> GOOD{500, 7}, OLDER{300, 6}, NEW{-1, -1}, COIN_ONLY{500, -1}, OLDER_COIN{300, -1};
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string backup;
+        std::pair<int, int> seen;  ///< after each of two starts, with a save before the end of the first
+        std::vector<std::string> aside;
+        bool isBackedUp = true;  ///< at the second start, from what the first one saved
+    };
+    for (const auto& [what, file, backup, seen, aside, isBackedUp] : {
+             Case{"a whole file", copies.good, copies.older, GOOD, {}},
+             Case{"an empty file", "", copies.older, OLDER, {}},
+             Case{"a blank file", "\n", copies.older, OLDER, {}},
+             Case{"no file", missing, copies.older, OLDER, {}},
+             Case{"a file cut inside a record", copies.cutInARecord, copies.older, OLDER, {".damaged"}},
+             Case{"garbage", "not a save!", copies.older, OLDER, {".damaged"}},
+             Case{"an edited value", copies.edited, copies.older, OLDER, {".damaged"}},
+             Case{"a file cut at a record, which looks whole", copies.cutAtARecord, copies.older, COIN_ONLY, {}},
+             Case{"a damaged backup", copies.good, "not a save!", GOOD, {".bak.damaged"}},
+             Case{"a backup cut inside a record", copies.good, copies.olderCutInside, GOOD, {".bak.damaged"}},
+             Case{"no backup", copies.good, missing, GOOD, {}},
+             Case{"garbage and no backup", "not a save!", missing, NEW, {".damaged"}},
+             Case{"a cut file and no backup", copies.cutInARecord, missing, COIN_ONLY, {".damaged"}, false},
+             Case{"an edited value and no backup", copies.edited, missing, {-1, 7}, {".damaged"}, false},
+             Case{"no file and a cut backup", missing, copies.olderCutInside, OLDER_COIN, {".bak.damaged"}},
+             Case{"both damaged", "not a save!", "nor this", NEW, {".damaged", ".bak.damaged"}},
+         }) {
+        SCOPED_TRACE(what);
+        for (const char* suffix : {"", ".bak", ".damaged", ".bak.damaged"}) std::filesystem::remove(path + suffix);
+        if (file != missing) WriteFile(file);
+        if (backup != missing) WriteFile(backup, ".bak");
+
+        std::string savedByTheFirst;
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(start);
+            PlayerPrefs::Close();
+            EXPECT_EQ(CoinAndLevel(), seen);
+            PlayerPrefsTool::SetInt("played", start);
+            PlayerPrefs::Save();
+            if (start == 1) savedByTheFirst = FileText();
+        }
+        EXPECT_EQ(FileText(".bak") == savedByTheFirst, isBackedUp);
+        for (const char* suffix : {".damaged", ".bak.damaged"}) {
+            const bool isKept = std::ranges::count(aside, suffix) > 0;
+            EXPECT_EQ(FileText(suffix), isKept ? std::string_view(suffix) == ".damaged" ? file : backup : missing)
+                << suffix;
+        }
     }
 }
 
-TEST_F(PlayerPrefsTest, WithoutAWholeBackupTheRecordsBeforeTheDamageLoad) {
-    WriteFile(Encode("i|coin|1"), ".bak");
-    WriteFile(Encode("i|coin|500;i|oil|x;i|level|3;"));
-    EXPECT_EQ(PlayerPrefs::BuildSaveContents(), Encode("i|coin|500;"));
+TEST_F(PlayerPrefsTest, AnEarlierDamagedFileIsNeverOverwritten) {
+    const Copies copies = MakeCopies();
+    WriteFile(copies.older, ".bak");
+    for (const auto& [damaged, aside] : {std::pair{std::string("first"), ".damaged"}, {"second", ".damaged2"}}) {
+        WriteFile(damaged);
+        PlayerPrefs::Close();
+        EXPECT_EQ(CoinAndLevel(), std::pair(300, 6));
+        EXPECT_EQ(FileText(aside), damaged);
+    }
+    EXPECT_EQ(FileText(".damaged"), "first");
 }
 
-TEST_F(PlayerPrefsTest, AnEmptyFileIsWhole) {
-    WriteFile(Encode("i|coin|500;"), ".bak");
-    WriteFile("");
-    EXPECT_FALSE(PlayerPrefs::HasKey("coin"));
-    EXPECT_EQ(FileText(".bak"), "");
+TEST_F(PlayerPrefsTest, AFileThatCannotBeReadStopsTheStartAndIsLeftAlone) {
+    const Copies copies = MakeCopies();
+    const bool canBypassPermissions = geteuid() == 0;
+    for (const bool isFolder : {true, false}) {
+        if (!isFolder && canBypassPermissions) continue;  // A permission keeps nobody out who may read anything.
+        for (const char* suffix : {"", ".bak"}) {
+            SCOPED_TRACE(std::string(suffix) + (isFolder ? " as a folder" : " without permission"));
+            std::filesystem::remove_all(path);
+            std::filesystem::remove_all(path + ".bak");
+            WriteFile(copies.good);
+            WriteFile(copies.older, ".bak");
+            const std::string unreadable = path + suffix;
+            if (isFolder) {
+                std::filesystem::remove(unreadable);
+                std::filesystem::create_directory(unreadable);
+            } else {
+                std::filesystem::permissions(unreadable, std::filesystem::perms::none);
+            }
+            PlayerPrefs::Close();
+            try {
+                PlayerPrefs::GetInt("coin");
+                ADD_FAILURE() << "the start went on";
+            } catch (const Brenth::UnreadableSaveFile& error) {
+                EXPECT_THAT(error.what(), testing::HasSubstr(unreadable + ": "));
+            }
+            EXPECT_THROW(PlayerPrefs::Save(), Brenth::UnreadableSaveFile) << "a later use does not save over it";
+            std::filesystem::permissions(unreadable, std::filesystem::perms::owner_all);
+            if (!isFolder) {
+                EXPECT_EQ(FileText(), copies.good);
+                EXPECT_EQ(FileText(".bak"), copies.older);
+            }
+            EXPECT_EQ(FileText(".damaged"), "missing");
+        }
+    }
 }
 
-TEST_F(PlayerPrefsTest, ASaveThatRunsOutOfSpaceLeavesTheOldFileAndIsLogged) {
+TEST_F(PlayerPrefsTest, ASaveThatRunsOutOfSpaceLeavesTheOldFileAndIsToldOnce) {
     PlayerPrefs::SetInt("coin", 1);
     PlayerPrefs::Save();
-    int errors = 0;
-    const int listener = Log::AddListener([&](Log::Level level, auto) { errors += level == Log::Level::Error; });
+    std::vector<std::string> told;
+    PlayerPrefs::saveFailed().Add([&](const std::string& reason) { told.push_back(reason); });
 
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
@@ -131,12 +246,21 @@ TEST_F(PlayerPrefsTest, ASaveThatRunsOutOfSpaceLeavesTheOldFileAndIsLogged) {
     setrlimit(RLIMIT_FSIZE, &small);
     PlayerPrefs::SetString("large", std::string(5000, 'x'));
     PlayerPrefs::Save();
+    PlayerPrefs::Save();
+    EXPECT_TRUE(PlayerPrefs::isFailing());
     setrlimit(RLIMIT_FSIZE, &limit);
-    Log::RemoveListener(listener);
 
     EXPECT_EQ(FileText(), Encode("i|coin|1;"));
     EXPECT_EQ(FileText(".tmp"), "missing");
-    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(told, std::vector<std::string>{std::make_error_code(std::errc::file_too_large).message()});
+
+    PlayerPrefs::Save();
+    EXPECT_FALSE(PlayerPrefs::isFailing());
+    EXPECT_EQ(FileText(), PlayerPrefs::lastBuildSaveContents()) << "the state waited in memory";
+    setrlimit(RLIMIT_FSIZE, &small);
+    PlayerPrefs::Save();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_EQ(told.size(), 2u) << "a new run of failures is told again";
 }
 
 TEST_F(PlayerPrefsTest, AProcessKilledWhileSavingLeavesAWholeState) {
