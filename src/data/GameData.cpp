@@ -143,11 +143,13 @@ void GameData::Load() {
     userName = GameServiceHelper::userName();
     userImage = GameServiceHelper::userImage();
 
-    for (intItemData* counter : counters()) counter->Load();
+    for (intItemData* counter : counters()) {
+        counter->Load();
+        if (counter == &worldRecord) LoadRemoveAdvertise();
+    }
     // The screens look up where the level began, one entry before its own.
     level.setValue(std::clamp(level.value(), 1, static_cast<int>(levelExperienceDatas.size())));
     level.different = 0;
-    LoadRemoveAdvertise();
     LoadMotorbike();
     LoadRider();
     LoadSuit();

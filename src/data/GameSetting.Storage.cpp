@@ -126,12 +126,17 @@ void GameSetting::Load() {
     _load = true;
     PlayerPrefsTool::category = PLAYER_PREFS_CATEGORY;
     const PlayerPrefsTool::Raised withoutTags(PlayerPrefsTool::encryptionLock);
-    VisitSaved([](std::string_view key, auto& field, auto... range) { LoadField(key, field, range...); });
-    setBGM(_BGM);
-    setEffect(_effect);
-    setLanguage(_language);
-    // The language has just brought its own unit, and a stored one wins over that.
-    LoadField("speedUnit", speedUnit);
+    VisitSaved([this](std::string_view key, auto& field, auto... range) {
+        // The language brings its own unit, so the stored unit is read after it, and wins over it.
+        if (key == "speedUnit") return;
+        LoadField(key, field, range...);
+        if (key == "BGM") setBGM(_BGM);
+        if (key == "effect") setEffect(_effect);
+        if (key == "language") {
+            setLanguage(_language);
+            LoadField("speedUnit", speedUnit);
+        }
+    });
 }
 
 void GameSetting::Save() {

@@ -2,6 +2,7 @@
 
 #include "data/GameData.h"
 #include "data/GameEnvironment.h"
+#include "engine/graphics/RenderSettings.h"
 #include "engine/host/Application.h"
 #include "engine/host/Screen.h"
 #include "foundation/text/Localization.h"
@@ -113,11 +114,13 @@ TEST_P(ResolutionTest, IsCappedByTheSideThatExceedsLess) {
     // The settings asset keeps the device's size for the whole process; a fresh copy of it captures this one.
     GameSetting fresh;
     fresh.graphics = test.graphics;
+    QualitySettings::setVSyncCount(2);
     fresh.Apply();
     fresh.Apply();
     EXPECT_EQ(Vector2Int(Screen::size()), test.resolution);
     EXPECT_EQ(DistanceLOD::beginLevel, test.firstDetailLevel);
     EXPECT_FLOAT_EQ(CTime::instance().frameRateLimit(), 15);
+    EXPECT_EQ(QualitySettings::vSyncCount(), 0) << "the display paces the frames";
 }
 
 INSTANTIATE_TEST_SUITE_P(GameSetting, ResolutionTest, testing::Range(0, 4));

@@ -29,6 +29,7 @@ struct SilentService : GameServiceSdk {
     void LoadProfiles(std::vector<std::string>, std::function<void(std::vector<Profile>)>) override {}
     void ReportProgress(const std::string&, double, OnResult) override {}
     void ReportScore(std::int64_t, const std::string&, const std::string&, OnResult) override {}
+    void ReportScoreWithoutMetadata(std::int64_t, const std::string&, OnResult) override {}
     void LoadScores(const PageRequest&, std::function<void(ScorePage)>) override {}
     void OpenSavedGame(const std::string&, DataSource, ConflictResolution,
                        std::function<void(std::optional<SavedGame>)>) override {}

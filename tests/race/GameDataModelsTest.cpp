@@ -95,5 +95,18 @@ TEST_F(GameDataModelsTest, ARiderThatCannotBeBuiltClearsHisGearToo) {
     data.riderDatas[0].itemTemplate = shipped;
 }
 
+TEST_F(GameDataModelsTest, NoSuitOrHelmetIsMadeForARiderThatCannotBeBuilt) {
+    data.Load();
+    const int suitID = data.suitDatas.front().ID;
+    const int helmetID = data.platformHelmetDatas.front()->ID;
+    data.CreateSuit(suitID);
+    Destroy(data.CreateHelmet(helmetID));
+    RunFrames(1);
+
+    const std::size_t live = Object::liveCount();
+    EXPECT_EQ(data.CreateRider(999, suitID, helmetID), nullptr);
+    EXPECT_EQ(Object::liveCount(), live);
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -1,5 +1,7 @@
 
 
+#include <gmock/gmock.h>
+
 #include <fstream>
 #include <numeric>
 
@@ -23,6 +25,7 @@ public:
 
     int pagesAsked = 0;
     int profileLookUps = 0;
+    std::vector<std::optional<std::string>> reportedMetadata;
     bool spoilsPages = false;
     bool holdsPages = false;
     std::vector<std::function<void()>> held;
@@ -32,6 +35,17 @@ public:
         if (spoilsPages) return Engine::Post([=] { onResult({}); });
         held.emplace_back([=, this] { LocalGameService::LoadScores(request, onResult); });
         if (!holdsPages) Release();
+    }
+
+    void ReportScore(std::int64_t milliseconds, const std::string& board, const std::string& metadata,
+                     OnResult onResult) override {
+        reportedMetadata.emplace_back(metadata);
+        LocalGameService::ReportScore(milliseconds, board, metadata, onResult);
+    }
+
+    void ReportScoreWithoutMetadata(std::int64_t milliseconds, const std::string& board, OnResult onResult) override {
+        reportedMetadata.emplace_back();
+        LocalGameService::ReportScoreWithoutMetadata(milliseconds, board, onResult);
     }
 
     void LoadProfiles(std::vector<std::string> IDs, std::function<void(std::vector<Profile>)> onResult) override {
@@ -223,6 +237,14 @@ TEST_F(GameServiceTest, LeavingTheChooserIsAFailedSignIn) {
               false);
     EXPECT_EQ(GameServiceHelper::userName(), "Guest");
     EXPECT_FALSE(Engine::isPaused());
+}
+
+TEST_F(GameServiceTest, AScoreWithoutMetadataIsReportedWithoutIt) {
+    SignIn();
+    EXPECT_EQ(Outcome([](auto onResult) { GameServiceHelper::ReportScore(80, BOARD, onResult); }), true);
+    EXPECT_EQ(Outcome([](auto onResult) { GameServiceHelper::ReportScore(80, BOARD, "v1_Korea_A", 7, onResult); }),
+              true);
+    EXPECT_THAT(service->reportedMetadata, testing::ElementsAre(std::nullopt, "v1_Korea_A"));
 }
 
 TEST_F(GameServiceTest, ADamagedOrLockedFileFailsTheOperation) {

@@ -44,6 +44,10 @@ public:
     void ReportProgress(const std::string& achievement, double percent, OnResult onResult) override;
     void ReportScore(std::int64_t milliseconds, const std::string& board, const std::string& metadata,
                      OnResult onResult) override;
+    /// Kept with an empty metadata text.
+    void ReportScoreWithoutMetadata(std::int64_t milliseconds, const std::string& board, OnResult onResult) override {
+        LocalGameService::ReportScore(milliseconds, board, "", std::move(onResult));
+    }
     void LoadScores(const PageRequest& request, std::function<void(ScorePage)> onResult) override;
 
     void OpenSavedGame(const std::string& name, DataSource source, ConflictResolution resolution,

@@ -89,6 +89,7 @@ public:
     virtual void ReportProgress(const std::string& achievement, double percent, OnResult onResult) = 0;
     virtual void ReportScore(std::int64_t milliseconds, const std::string& board, const std::string& metadata,
                              OnResult onResult) = 0;
+    virtual void ReportScoreWithoutMetadata(std::int64_t milliseconds, const std::string& board, OnResult onResult) = 0;
     virtual void LoadScores(const PageRequest& request, std::function<void(ScorePage)> onResult) = 0;
 
     virtual void OpenSavedGame(const std::string& name, DataSource source, ConflictResolution resolution,

@@ -1,7 +1,5 @@
 #include "foundation/storage/PlayerPrefsTool.h"
 
-#include <set>
-
 #include "foundation/storage/IntegrityTag.h"
 #include "foundation/storage/InvariantText.h"
 #include "foundation/storage/PlayerPrefs.h"
@@ -132,14 +130,15 @@ PlayerPrefsTool::Group::~Group() {
     category = std::move(_outer);
 }
 
-std::vector<int> PlayerPrefsTool::Group::StoredIndexes() const {
+int PlayerPrefsTool::Group::StoredCount() const {
+    // A count edited in the file, up to two billion, would otherwise have the game build that many elements.
     const int count = GetInt("Count", 0);
-    std::set<int> indexes;
+    int held = 0;
     for (const std::string_view key : PlayerPrefs::table().KeysUnder(_prefix)) {
         const int index = InvariantText::ToInt(key.substr(0, key.find('.'))).value_or(-1);
-        if (index >= 0 && index < count) indexes.insert(index);
+        if (index >= held && index < count) held = index + 1;
     }
-    return {indexes.begin(), indexes.end()};
+    return held;
 }
 
 void PlayerPrefsTool::Group::Enter(int index, std::string_view suffix) const {

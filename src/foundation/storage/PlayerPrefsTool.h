@@ -63,13 +63,14 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    /// `onBuild()` reads one element's fields and returns the element. Only elements that are in the table are built,
-    /// whatever the stored count says.
+    /// `onBuild()` reads one element's fields and returns the element. An element missing from the table is built from
+    /// the defaults, in its place. The list ends at the last element that the table holds, whatever the count says.
     template <class T, class Build>
     static void GetList(std::string_view key, std::vector<T>& list, Build onBuild) {
         const Group group(key);
         list.clear();
-        for (const int index : group.StoredIndexes()) {
+        const int count = group.StoredCount();
+        for (int index = 0; index < count; ++index) {
             group.Enter(index, ".");
             list.push_back(onBuild());
         }
@@ -88,12 +89,14 @@ public:
     }
 
     /// `onKeyBuild()` returns an optional key; an entry without one is skipped. Of a repeated key the first entry wins.
+    /// Entries end as a list's do.
     template <class Dictionary, class BuildKey, class BuildValue>
     static void GetDictionary(std::string_view key, Dictionary& dictionary, BuildKey onKeyBuild,
                               BuildValue onValueBuild) {
         const Group group(key);
         dictionary.clear();
-        for (const int index : group.StoredIndexes()) {
+        const int count = group.StoredCount();
+        for (int index = 0; index < count; ++index) {
             group.Enter(index, ".Key.");
             auto entryKey = onKeyBuild();
             if (!entryKey) continue;
@@ -130,7 +133,8 @@ private:
         Group(const Group&) = delete;
         Group& operator=(const Group&) = delete;
 
-        std::vector<int> StoredIndexes() const;
+        /// The stored count, held to one past the last element that the table holds.
+        int StoredCount() const;
         void Enter(int index, std::string_view suffix) const;
 
     private:

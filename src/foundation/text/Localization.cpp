@@ -76,7 +76,6 @@ void Localization::Store(const std::vector<std::string>& row) {
 }
 
 void Localization::Select(const std::string& name, bool broadcast) {
-    if (name.empty()) return;
     const auto found = std::find(_knownLanguages.begin(), _knownLanguages.end(), name);
     const bool isKnown = found != _knownLanguages.end();
     const int index = isKnown ? static_cast<int>(found - _knownLanguages.begin()) : DEFAULT_LANGUAGE_INDEX;

@@ -27,7 +27,7 @@ public:
     static Event<const std::string&>& unknownKeyAsked();
 
     static const std::string& language();
-    /// An unknown name selects English. A change relabels every label that has a key.
+    /// An unknown name, or an empty one, selects English. A change relabels every label that has a key.
     static void setLanguage(const std::string& name);
     static const std::vector<std::string>& knownLanguages();
     /// The cells after the key, by key. A repeated key fills in and replaces cells of the earlier row.

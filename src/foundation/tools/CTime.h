@@ -18,11 +18,14 @@ public:
     /// 0 freezes game time.
     float timeScale = 1;
 
-    /// This frame's step in game seconds, worked out afresh at every call.
+    /// This frame's step in game seconds, worked out afresh at every call. The last one is kept in `_deltaTime`.
     static float deltaTime() {
-        const CTime& clock = instance();
-        return std::min(Time::deltaTime() * clock.timeScale, clock.maximumAllowedTimestep);
+        CTime& clock = instance();
+        clock._deltaTime = std::min(Time::deltaTime() * clock.timeScale, clock.maximumAllowedTimestep);
+        return clock._deltaTime;
     }
+    /// Overwrites the kept step only: the next read works it out again.
+    static void setDeltaTime(float step) { instance()._deltaTime = step; }
 
     static float fixedDeltaTime() { return Time::fixedDeltaTime * instance().timeScale; }
 
@@ -30,6 +33,9 @@ public:
     void setFrameRateLimit(float framesPerSecond) { maximumAllowedTimestep = 1 / framesPerSecond; }
 
 private:
+    /// The last step worked out, game seconds.
+    float _deltaTime = 0;
+
     void OnInstance() override;
     void EveryFrame() override { realtimeSinceStartup += deltaTime(); }
     bool runsFirst() const override { return true; }

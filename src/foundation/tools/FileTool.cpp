@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 namespace vantrel::FileTool {
@@ -51,13 +50,19 @@ std::optional<std::vector<std::string>> File2List(const std::filesystem::path& p
     if (!text) return std::nullopt;
     if (text->starts_with(BYTE_ORDER_MARK)) text->erase(0, BYTE_ORDER_MARK.size());
 
-    std::vector<std::string> lines;
-    std::istringstream stream(*text);
-    for (std::string line; std::getline(stream, line);) {
-        if (line.ends_with('\r') && !stream.eof()) line.pop_back();
-        lines.push_back(std::move(line));
+    std::string unified;
+    unified.reserve(text->size());
+    for (std::size_t i = 0; i < text->size(); ++i) {
+        if (text->compare(i, 2, "\r\n") != 0) unified += (*text)[i];
     }
-    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    while (unified.ends_with('\n')) unified.pop_back();
+
+    std::vector<std::string> lines;
+    std::size_t begin = 0;
+    for (std::size_t end; (end = unified.find('\n', begin)) != std::string::npos; begin = end + 1) {
+        lines.push_back(unified.substr(begin, end - begin));
+    }
+    lines.push_back(unified.substr(begin));
     return lines;
 }
 

@@ -10,7 +10,7 @@ namespace vantrel::FileTool {
 
 inline constexpr const char* DEFAULT_ENCODING = "UTF-8";
 
-/// Line breaks at the end of the file give no lines. Nothing on any failure.
+/// Line breaks at the end of the file give no lines, so an empty file is one empty line. Nothing on any failure.
 std::optional<std::vector<std::string>> File2List(const std::filesystem::path& path,
                                                   const std::string& encoding = DEFAULT_ENCODING);
 

@@ -34,6 +34,7 @@ float UI_Curtain::value() const {
 
 void UI_Curtain::setValue(float value) {
     UI_curtain->setAlpha(value);
+    _color = UI_curtain->color();
     if (auto* shield = UI_curtain->GetComponent<TouchArea>()) shield->setEnabled(value > 0);
 }
 
@@ -42,7 +43,9 @@ Color UI_Curtain::color() const {
 }
 
 void UI_Curtain::setColor(const Color& color) {
-    UI_curtain->setColor({Vector3(color), value()});
+    _a = value();
+    _color = {Vector3(color), _a};
+    UI_curtain->setColor(_color);
 }
 
 void UI_Curtain::Fade_01(float time, float completeTime, OnProcess onProcess) {
@@ -90,14 +93,18 @@ Routine UI_Curtain::Fade(Ref<UI_Curtain> curtain, bool fadesIn, float time, floa
         if (curtain && onProcess) onProcess(*curtain, progress, completed);
     };
 
+    // A fade-out reports a progress of its own, which runs from 0 to 1 whatever else moves the opacity.
+    float progress = 0;
     if (curtain) curtain->setValue(fadesIn ? 0 : 1);
     report(0, false);
     while (curtain) {
         const float step = time > 0 ? CTime::deltaTime() / time : 1;
         const float alpha = Clamp01(curtain->value() + (fadesIn ? step : -step));
         curtain->setValue(alpha);
-        report(fadesIn ? alpha : 1 - alpha, false);
-        if (alpha == (fadesIn ? 1 : 0)) break;
+        const bool ended = alpha == (fadesIn ? 1 : 0);
+        progress = fadesIn ? alpha : ended ? 1 : progress + step;
+        report(progress, false);
+        if (ended) break;
         co_await NextFrame();
     }
     co_await Seconds(completeTime);

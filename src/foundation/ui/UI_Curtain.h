@@ -50,6 +50,11 @@ public:
     Ref<Widget> UI_curtain;
 
 private:
+    /// The colour last written by `setValue` or `setColor`.
+    Color _color = {0, 0, 0, 1};
+    /// The opacity that the last `setColor` kept.
+    float _a = 0;
+
     static Routine Fade(Ref<UI_Curtain> curtain, bool fadesIn, float time, float completeTime, OnProcess onProcess);
     static Routine RunInTurn(Ref<UI_Curtain> curtain, Routine first, Routine second);
 };

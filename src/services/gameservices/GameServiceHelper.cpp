@@ -44,7 +44,7 @@ void ShowAchievementsUI() {
 }
 
 void ReportScore(float score, const std::string& board, OnResult onResult) {
-    Wrapper::ReportScore(score, board, "", std::move(onResult));
+    Wrapper::ReportScore(score, board, std::move(onResult));
 }
 
 void ReportScore(float score, const std::string& board, const std::string& metadata, std::uint64_t /*context*/,

@@ -18,6 +18,11 @@ GameServiceSdk& Service() {
     return Host::Get<GameServiceSdk>();
 }
 
+/// Seconds to whole milliseconds, cut toward zero.
+std::int64_t ToMilliseconds(float seconds) {
+    return static_cast<std::int64_t>(static_cast<double>(seconds) * 1000);
+}
+
 /// A caller that does not care for the outcome may pass no callback.
 GameServiceSdk::OnResult OrIgnore(GameServiceSdk::OnResult onResult) {
     return onResult ? std::move(onResult) : [](bool) {};
@@ -74,12 +79,17 @@ void GooglePlayGamesHelper::ShowAchievementsUI() {
     if (isAuthenticated()) Service().ShowAchievements();
 }
 
+void GooglePlayGamesHelper::ReportScore(float score, const std::string& board, OnResult onResult) {
+    onResult = OrIgnore(std::move(onResult));
+    if (!isAuthenticated()) return onResult(false);
+    Service().ReportScoreWithoutMetadata(ToMilliseconds(score), board, std::move(onResult));
+}
+
 void GooglePlayGamesHelper::ReportScore(float score, const std::string& board, const std::string& metadata,
                                         OnResult onResult) {
     onResult = OrIgnore(std::move(onResult));
     if (!isAuthenticated()) return onResult(false);
-    const auto milliseconds = static_cast<std::int64_t>(static_cast<double>(score) * 1000);
-    Service().ReportScore(milliseconds, board, metadata, std::move(onResult));
+    Service().ReportScore(ToMilliseconds(score), board, metadata, std::move(onResult));
 }
 
 void GooglePlayGamesHelper::ShowLeaderboardUI() {

@@ -41,6 +41,7 @@ public:
     static void ShowAchievementsUI();
 
     /// `score` is in seconds; the service gets whole milliseconds.
+    static void ReportScore(float score, const std::string& board, OnResult onResult);
     static void ReportScore(float score, const std::string& board, const std::string& metadata, OnResult onResult);
     static void ShowLeaderboardUI();
 

@@ -77,7 +77,7 @@ TEST_F(PlayerPrefsToolTest, AnEditedValueReadsAsTheDefaultUnlessTagsAreOff) {
     EXPECT_EQ(Tool::GetFloat("f", 0), 0);
 }
 
-TEST_F(PlayerPrefsToolTest, ListsNestShrinkAndEndAtTheirLastStoredElement) {
+TEST_F(PlayerPrefsToolTest, ListsNestShrinkKeepTheirPlacesAndEndAtTheirLastStoredElement) {
     using Rows = std::vector<std::vector<int>>;
     const auto write = [](const Rows& rows) {
         Tool::SetList("rows", rows,
@@ -100,6 +100,8 @@ TEST_F(PlayerPrefsToolTest, ListsNestShrinkAndEndAtTheirLastStoredElement) {
 
     Tool::SetInt("rows.Count", INT_MAX);
     EXPECT_EQ(read(), (Rows{{5, 6}, {}, {3, 4}}));
+    Tool::DeleteKey("rows.1.row.Count");
+    EXPECT_EQ(read(), (Rows{{5, 6}, {}, {3, 4}})) << "a missing element takes its defaults in its place";
     EXPECT_EQ(Tool::category, "C ");
 }
 
@@ -117,6 +119,13 @@ TEST_F(PlayerPrefsToolTest, ADictionarySkipsMissingKeysAndKeepsTheFirstOfARepeat
     };
     Tool::GetDictionary("d", read, readKey, [] { return Tool::GetInt("v", 0); });
     EXPECT_EQ(read, (std::map<std::string, int>{{"a", 1}, {"b", 4}}));
+
+    Tool::DeleteKey("d.0.Key.k");
+    Tool::DeleteKey("d.0.Value.v");
+    Tool::SetInt("d.Count", INT_MAX);
+    Tool::GetDictionary(
+        "d", read, [] { return std::optional(Tool::GetString("k", "none")); }, [] { return Tool::GetInt("v", -1); });
+    EXPECT_EQ(read, (std::map<std::string, int>{{"none", -1}, {"", 2}, {"a", 3}, {"b", 4}}));
 }
 
 TEST_F(PlayerPrefsToolTest, OnlyTheOutermostTransactionDecidesOnTheWrite) {

@@ -60,8 +60,11 @@ TEST_F(LocalizationTest, FallsBackToEnglishAndThenToTheKey) {
     EXPECT_EQ(Localization::Get("Half"), "Half");
     EXPECT_EQ(Localization::Get("Unknown"), "Unknown");
 
-    Localization::setLanguage("french");
-    EXPECT_EQ(Localization::language(), "English");
+    for (const char* unknown : {"french", ""}) {
+        Localization::setLanguage("French");
+        Localization::setLanguage(unknown);
+        EXPECT_EQ(Localization::language(), "English") << unknown;
+    }
 }
 
 TEST_F(LocalizationTest, RelabelsHiddenLabelsTooAndOnlyOnARealChange) {

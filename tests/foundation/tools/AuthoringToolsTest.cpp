@@ -40,6 +40,10 @@ TEST_F(AuthoringToolsTest, LinesSurviveAFileInAnyEncoding) {
 
     std::ofstream(path) << "a\r\n\nb\n\r\n";
     EXPECT_THAT(FileTool::File2List(path), Optional(ElementsAre("a", "", "b")));
+    for (const char* empty : {"", "\n\r\n"}) {
+        std::ofstream(path) << empty;
+        EXPECT_THAT(FileTool::File2List(path), Optional(ElementsAre(""))) << "an empty file is one empty line";
+    }
 
     ASSERT_TRUE(FileTool::List2File(path, {"é", "x"}, "UTF-16LE"));
     EXPECT_EQ(std::filesystem::file_size(path), 12u);

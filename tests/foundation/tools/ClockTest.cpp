@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/tools/CTime.h"
+#include "foundation/tools/EasyScriptableObject.h"
 #include "foundation/tools/Timers.h"
 #include "foundation/tools/WaitConditions.h"
 #include "support/EngineTest.h"
@@ -35,6 +38,8 @@ TEST_F(ClockTest, GameTimeIsScaledCappedFirstAndRestartsWithTheScene) {
 
     clock.setFrameRateLimit(15);
     EXPECT_FLOAT_EQ(CTime::deltaTime(), 0.05f);
+    CTime::setDeltaTime(1);
+    EXPECT_FLOAT_EQ(CTime::deltaTime(), 0.05f) << "a written step is not read back";
     clock.timeScale = 0;
     RunFrames(5);
     EXPECT_FLOAT_EQ(clock.realtimeSinceStartup, 0.017f);
@@ -43,6 +48,24 @@ TEST_F(ClockTest, GameTimeIsScaledCappedFirstAndRestartsWithTheScene) {
     Scenes::Load("Empty");
     RunFrames(1);
     EXPECT_EQ(clock.realtimeSinceStartup, 0);
+}
+
+/// A data asset of this case's own.
+class Tuning final : public EasyScriptableObject<Tuning> {
+public:
+    static constexpr const char* ASSET_PATH = "Prefab/Manager/ClockTestTuning";
+
+    static Tuning& instance() { return CachedInstance(); }
+    void Describe(Fields& fields) { fields.Add("grip", grip); }
+
+    float grip = 0;
+};
+
+TEST_F(ClockTest, AMissingDataAssetIsAnErrorThatNamesItUntilTheFileIsThere) {
+    EXPECT_THAT([] { Tuning::instance(); },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr("Prefab/Manager/ClockTestTuning.yaml")));
+    WriteAsset("Prefab/Manager/ClockTestTuning.yaml", "grip: 2");
+    EXPECT_EQ(Tuning::instance().grip, 2);
 }
 
 TEST_F(ClockTest, ASingletonIsAdoptedFromTheSceneAndNotMadeAfterQuitting) {

@@ -1,7 +1,10 @@
+#include "engine/graphics/Light.h"
+#include "engine/graphics/Renderer.h"
 #include "foundation/tools/ColorTool.h"
 #include "foundation/tools/GameObjectTool.h"
 #include "foundation/tools/LapTime.h"
 #include "foundation/tools/TransformHelper.h"
+#include "foundation/tools/TuneUp_MonoBehaviour.h"
 #include "foundation/tools/VariableTool.h"
 #include "foundation/tools/Vector3Tool.h"
 #include "foundation/tools/stringTool.h"
@@ -79,6 +82,19 @@ TEST_F(ObjectToolsTest, OffsetsStartFromTheDefaultPoseEachTime) {
     for (int i = 0; i < 2; ++i) helper.RotateFixed(30, 0, 0);
     EXPECT_TRUE(IsNear(helper.transform().localEulerAngles(), {30, 90, 0}, 1e-3f));
     EXPECT_EQ(GameObjectTool::InstantiateResources("Nothing/Here", false), nullptr);
+}
+
+TEST_F(ObjectToolsTest, SiblingsAreFetchedOnlyWhenAsked) {
+    GameObject& object = GameObject::Create("Lamp");
+    const Light& light = object.AddComponent<Light>();
+    auto& siblings = object.AddComponent<TuneUp_MonoBehaviour>();
+    siblings.OnDrawGizmos();
+    EXPECT_FALSE(siblings.light);
+
+    siblings.updateTuneUpMonoBehaviour = true;
+    siblings.OnDrawGizmos();
+    EXPECT_EQ(siblings.light.get(), &light);
+    EXPECT_FALSE(siblings.renderer || siblings.updateTuneUpMonoBehaviour);
 }
 
 }  // namespace

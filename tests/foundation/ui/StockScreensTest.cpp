@@ -73,8 +73,13 @@ TEST_F(StockScreensTest, ACurtainReportsEveryStepOfItsFades) {
     curtain->setColor({1, 0, 0, 0});
     RunSeconds(1);
     EXPECT_NEAR(curtain->value(), 0.55f, 0.1f);
-    EXPECT_FLOAT_EQ(steps.back().first, 1 - curtain->value());
+    const float progress = steps.back().first;
+    EXPECT_NEAR(progress, 1 - curtain->value(), 1e-5f);
+    curtain->setValue(0.9f);
     CTime::instance().timeScale = 1;
+    RunFrames(1, 0.017f);
+    EXPECT_FLOAT_EQ(steps.back().first, progress + 0.017f / 0.5f)
+        << "the progress is the fade's own, not the opacity's";
     RunSeconds(1);
     EXPECT_EQ(steps.back(), std::pair(1.0f, true));
     EXPECT_EQ(curtain->color(), Color(1, 0, 0, 0));
