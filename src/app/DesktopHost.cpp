@@ -4,6 +4,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "desktop/CurlHttpClient.h"
@@ -33,9 +34,18 @@ void KeepFreedMemory() {
 #endif
 }
 
+/// Empty unless the variable names an absolute path: a relative one would depend on where the game was started.
 fs::path FolderNamedBy(const char* variable) {
     const char* value = std::getenv(variable);
-    return value ? value : "";
+    const fs::path folder = value ? value : "";
+    return folder.is_absolute() ? folder : fs::path();
+}
+
+fs::path UsersHome() {
+    if (fs::path home = FolderNamedBy("HOME"); !home.empty()) return home;
+    const passwd* user = getpwuid(getuid());
+    const fs::path home = user && user->pw_dir ? user->pw_dir : "";
+    return home.is_absolute() ? home : fs::path();
 }
 
 std::string SystemUserName() {
@@ -46,12 +56,15 @@ std::string SystemUserName() {
 }  // namespace
 
 fs::path DefaultDataFolder() {
-    const fs::path dataHome = FolderNamedBy("XDG_DATA_HOME");
-    return (dataHome.is_absolute() ? dataHome : FolderNamedBy("HOME") / ".local/share") / "vantrel";
+    if (const fs::path dataHome = FolderNamedBy("XDG_DATA_HOME"); !dataHome.empty()) return dataHome / "vantrel";
+    const fs::path home = UsersHome();
+    return home.empty() ? fs::path() : home / ".local/share/vantrel";
 }
 
 void InstallDesktopHost(const fs::path& dataFolder) {
     KeepFreedMemory();
+    // Past a file-size limit a write fails like one on a full disk, which the saves tell the player of.
+    std::signal(SIGXFSZ, SIG_IGN);
     fs::create_directories(dataFolder);
     const fs::path folder = fs::canonical(dataFolder);
     Application::setPersistentDataPath(folder);

@@ -8,7 +8,8 @@ namespace vantrel {
 /// The scene that the game starts in.
 inline constexpr const char* BOOT_SCENE = "Initialize0";
 
-/// "vantrel" in $XDG_DATA_HOME, or else in ~/.local/share.
+/// "vantrel" in $XDG_DATA_HOME, or else in ~/.local/share, where ~ is $HOME or else the user's home in the system's
+/// user database. Variables that do not hold an absolute path are passed over. Empty when none is found.
 std::filesystem::path DefaultDataFolder();
 
 /// Installs the desktop's side of the phone's services, keeping their files in `dataFolder`.

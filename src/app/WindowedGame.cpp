@@ -33,6 +33,12 @@ std::string MessageLocale() {
 }  // namespace
 
 void RunWindowedGame(const WindowedGameOptions& options) {
+    if (options.dataFolder.empty()) {
+        throw std::runtime_error(
+            "Vantrel can't tell where to keep your progress: neither XDG_DATA_HOME nor HOME holds an absolute path, "
+            "and "
+            "the system names no home folder for you. Set HOME, or start it with --data-dir DIR.");
+    }
     const DataFolderLock lock(options.dataFolder);
     if (lock.heldByAnother()) {
         throw std::runtime_error(fmt::format("Another copy of Vantrel is using {}.", options.dataFolder));
@@ -46,8 +52,13 @@ void RunWindowedGame(const WindowedGameOptions& options) {
     Random::Seed(options.seed);
     RegisterGame();
 
-    Scenes::Load(BOOT_SCENE);
-    window.Run();
+    try {
+        Scenes::Load(BOOT_SCENE);
+        window.Run();
+    } catch (const std::exception& error) {
+        window.ShowError(error.what());
+        throw;
+    }
     Engine::Shutdown();
     Host::Install<SoundOutput>(nullptr);
 }

@@ -6,13 +6,35 @@
 #include "engine/host/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/audio/AudioController.h"
+#include "foundation/storage/PlayerPrefs.h"
 #include "foundation/storage/PlayerPrefsTool.h"
+#include "foundation/text/Localization.h"
 #include "foundation/tools/CTime.h"
 #include "foundation/tools/Timers.h"
+#include "foundation/tools/stringTool.h"
+#include "foundation/ui/UI_Popup.h"
 #include "foundation/ui/UI_Wait.h"
 #include "services/gameservices/GameServiceHelper.h"
 
 namespace vantrel {
+
+namespace {
+
+constexpr const char* SAVE_FAILED_MESSAGE =
+    "Your progress could not be saved: {0}.\nThe game keeps it and saves it as soon as it can.";
+
+}  // namespace
+
+void GameRealtimeManager::Created() {
+    mainThread = std::this_thread::get_id();
+    // A save may fail in the middle of a screen's work, so the popup waits for the frame's delayed calls.
+    Brenth::PlayerPrefs::saveFailed().Add(*this, [this](const std::string& reason) {
+        Invoke(0, [reason] {
+            UI_Popup::ShowOK(UI_Popup::DEFAULT_TITLE,
+                             stringTool::Format(Localization::Get(SAVE_FAILED_MESSAGE), {reason}), true, 0);
+        });
+    });
+}
 
 void GameRealtimeManager::SaveAll() {
     PlayerPrefsTool::Save([] {

@@ -7,7 +7,8 @@
 namespace vantrel {
 
 /// Saves the settings and the game data in one write whenever the application is paused and when it quits, and mutes a
-/// paused application outside a race.
+/// paused application outside a race. When a save fails after one that did not, it tells the player, once: the state
+/// waits in memory for the next save that works.
 class GameRealtimeManager : public SingletonMonoBehaviour<GameRealtimeManager> {
 public:
     static constexpr int GARBAGE_COLLECT_TIME = 5;
@@ -27,7 +28,7 @@ public:
     void ApplicationQuit();
 
 private:
-    void Created() override { mainThread = std::this_thread::get_id(); }
+    void Created() override;
     void ApplicationPaused(bool paused) override;
     void ApplicationQuitting() override;
 

@@ -97,6 +97,12 @@ void GameWindow::SetIcon(const Image& icon) {
     SDL_FreeSurface(surface);
 }
 
+void GameWindow::ShowError(const std::string& message) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Application::productName, message.c_str(), _window.get()) != 0) {
+        Log::Warning(std::string("Cannot show the message over the window: ") + SDL_GetError());
+    }
+}
+
 void GameWindow::Run() {
     while (!Application::isQuitRequested()) RunFrame();
 }

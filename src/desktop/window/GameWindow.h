@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "desktop/window/FramePacer.h"
 #include "engine/math/Math.h"
@@ -30,6 +31,8 @@ public:
     ~GameWindow();
 
     void SetIcon(const Image& icon);
+    /// Tells the player why the game must end, over the window, and waits until they have read it.
+    void ShowError(const std::string& message);
 
     /// Steps the engine at the pace of the display until the application is asked to quit.
     void Run();

@@ -259,6 +259,6 @@ bool PlayerPrefs::isFailing() {
 
 UnreadableSaveFile::UnreadableSaveFile(const std::string& path, std::error_code error)
     : std::runtime_error("Vantrel cannot read " + path + ": " + error.message() +
-                         ". It has changed nothing: make the file readable, or move it away, and start again.") {}
+                         ".\nIt has changed nothing: make the file readable, or move it away, and start again.") {}
 
 }  // namespace vantrel::Brenth
