@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "data/tables/LocalizeData.h"
+#include "engine/scene/Object.h"
 
 namespace vantrel {
+
+class MotorbikeController;
 
 /// The plain fields of `GameSetting`, with their defaults.
 struct GameSettingValues {
@@ -19,6 +22,7 @@ struct GameSettingValues {
     /// A developer's offsets for one motorbike model.
     struct AdminMotorbike {
         std::string companyModelName;
+        Ref<MotorbikeController> motorbike;  ///< the model's own, while the developer's screen shows it; not saved
         float speed = 0;
         float torque = 0;
         float curve = 0;  ///< as the shop shows it

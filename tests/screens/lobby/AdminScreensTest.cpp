@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "app/TrialRace.h"
 #include "data/GameData.h"
 #include "engine/host/Host.h"
@@ -37,6 +39,38 @@ TEST_F(AdminScreensTest, ATunedTopSpeedIsSavedAndRiddenInTheNextRace) {
     EXPECT_NEAR(motorbike.speed.totalTop(), UI_Shop::MAX_SPEED / 2, 1);
     EXPECT_EQ(GameSetting::instance().FindAdminMotorbike("Ombra Brio")->torque, 0);
     EXPECT_EQ(GameSetting::instance().FindAdminMotorbike("Tavrin Wasp")->speed, 0);
+}
+
+TEST_F(AdminScreensTest, EachSettingsEntryHasARowAndTheDefaultsAreItsMotorbikes) {
+    GameSetting& setting = GameSetting::instance();
+    setting.Load();
+    setting.adminMotorbikes = {{.companyModelName = "Retired Model", .speed = 30}};
+    const auto& screen = *UI::Show<UI_AdminMotorbike>();
+    RunSeconds(0.5f);
+
+    const std::vector<MotorbikeData>& records = GameData::instance().motorbikeDatas;
+    for (const GameSetting::AdminMotorbike& entry : setting.adminMotorbikes | std::views::drop(1)) {
+        ASSERT_TRUE(entry.motorbike) << entry.companyModelName;
+        EXPECT_EQ(entry.motorbike->data->companyModelName(), entry.companyModelName);
+        EXPECT_FALSE(entry.motorbike->gameObject().activeInHierarchy());
+    }
+    const GameSetting::AdminMotorbike& first = setting.adminMotorbikes[1];
+    TapButton(first.companyModelName);
+    EXPECT_FLOAT_EQ(screen.UI_speed.defaultSlider->value(), first.motorbike->speed.totalTop() / UI_Shop::MAX_SPEED);
+    EXPECT_FLOAT_EQ(screen.UI_curve.defaultSlider->value(),
+                    first.motorbike->totalCurveResistance() / UI_Shop::SHOW_CURVE_DIV / UI_Shop::MAX_CURVE);
+    EXPECT_EQ(first.motorbike->speed.top, records.front().speed);
+
+    // A model that the catalogue no longer has keeps its offsets, on defaults of nothing.
+    TapButton("Retired Model");
+    EXPECT_EQ(screen.UI_speed.defaultSlider->value(), 0);
+    EXPECT_FLOAT_EQ(screen.UI_speed.slider->value(), 30 / UI_Shop::MAX_SPEED);
+    EXPECT_FLOAT_EQ(setting.adminMotorbikes.front().speed, 30);
+
+    const Ref<MotorbikeController> motorbike = first.motorbike;
+    PressBack();
+    RunSeconds(1.5f);
+    EXPECT_FALSE(motorbike) << "the motorbikes go with the screen";
 }
 
 TEST_F(AdminScreensTest, AChangedVolumeIsHeard) {

@@ -75,6 +75,18 @@ TEST_F(LobbyTest, AHalfWornPenaltyHasOneSignAndThePlayersUnit) {
     GameSetting::instance().speedUnit = unit;
 }
 
+TEST_F(LobbyTest, TheModelsNameLeavesOutAYearOfNone) {
+    // The tables are kept for the whole process: the record's year goes back when the case ends.
+    MotorbikeData& record = data.motorbikeDatas[data.GetMotorbikeDataIndex(motorbike.ID)];
+    const std::string name = record.modelName + " " + record.colorName;
+    for (const auto& [year, shown] : std::vector<std::pair<int, std::string>>{{0, name}, {2016, "2016 " + name}}) {
+        const int shipped = std::exchange(record.year, year);
+        EnterLobby();
+        EXPECT_EQ(UI::root().gameObject().GetComponentInChildren<UI_Lobby>()->UI_model->text(), shown);
+        record.year = shipped;
+    }
+}
+
 TEST_F(LobbyTest, TheRepairBubblesStayUntilBothPartsAreSound) {
     const GameObject& page = *EnterLobby().UI_tab.contents[0];
     LobbyMonitor& monitor = *LobbyMonitor::instance();

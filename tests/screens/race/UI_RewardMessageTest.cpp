@@ -27,19 +27,19 @@ TEST_F(RewardMessageTest, CountsUpWhatChangedAndUsesTheChangesUp) {
     const RewardPanel& panel = UI_RewardMessage::Show("Title", "Text")->UI_reward;
     EXPECT_EQ(UI_RewardMessage::Show("", ""), nullptr);
     EXPECT_EQ(panel.fromLevel->text(), "Lv1");
-    EXPECT_EQ(panel.motorbikeEngineOil.conditionValue->text(), "100%");
-    EXPECT_EQ(panel.oil.root->color(), UI_RewardMessage::DISABLE_COLOR);
+    EXPECT_EQ(panel.motorbikeEngineOilConditionValue->text(), "100%");
+    EXPECT_EQ(panel.oilRoot->color(), UI_RewardMessage::DISABLE_COLOR);
 
     RunSeconds(1.2f);
-    EXPECT_EQ(panel.coin.label->text(), "1,234");
+    EXPECT_EQ(panel.coin->text(), "1,234");
     EXPECT_EQ(panel.fromLevel->text(), "Lv3");
     EXPECT_EQ(panel.level->value(), 0);
-    EXPECT_EQ(panel.motorbikeEngineOil.conditionValue->text(), "0%");
-    EXPECT_TRUE(panel.motorbikeEngineOil.enableRepairButton->activeSelf());
+    EXPECT_EQ(panel.motorbikeEngineOilConditionValue->text(), "0%");
+    EXPECT_TRUE(panel.enableMotorbikeEngineOilRepairButton->activeSelf());
 
     data.selectPurchaseMotorbike()->mileageAfterEngineOilChange = 0;
     RunFrames(2);
-    EXPECT_EQ(panel.motorbikeEngineOil.conditionValue->text(), "100%");
+    EXPECT_EQ(panel.motorbikeEngineOilConditionValue->text(), "100%");
 }
 
 TEST_F(RewardMessageTest, TheTopLevelHasNoBar) {
@@ -48,7 +48,7 @@ TEST_F(RewardMessageTest, TheTopLevelHasNoBar) {
     RunSeconds(1.2f);
     EXPECT_TRUE(panel.maximumLevel->activeSelf());
     EXPECT_FALSE(panel.level->gameObject().activeSelf());
-    EXPECT_FALSE(panel.motorbikeTire.enableRepairButton->activeSelf());
+    EXPECT_FALSE(panel.enableMotorbikeTireRepairButton->activeSelf());
 }
 
 }  // namespace

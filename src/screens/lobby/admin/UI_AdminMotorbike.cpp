@@ -6,6 +6,7 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Toggle.h"
 #include "foundation/tools/SingleTool.h"
+#include "race/motorbike/MotorbikeController.h"
 #include "screens/lobby/shop/UI_Shop.h"
 
 namespace vantrel {
@@ -21,6 +22,22 @@ float ReadOffset(const Dial& dial, float maximum) {
     const float value = dial.slider->value() * maximum;
     dial.label->setText(SingleTool::ToStringN_(value));
     return dial.slider->value() == dial.defaultSlider->value() ? 0 : value - dial.base;
+}
+
+float DefaultSpeed(const MotorbikeController& motorbike) {
+    return motorbike.speed.top + motorbike.speed.topOffset1 + motorbike.speed.topOffset2;
+}
+
+float DefaultTorque(const MotorbikeController& motorbike) {
+    return motorbike.TotalTorque(0);
+}
+
+float DefaultCurve(const MotorbikeController& motorbike) {
+    return motorbike.totalCurveResistance() / UI_Shop::SHOW_CURVE_DIV;
+}
+
+float DefaultBrake(const MotorbikeController& motorbike) {
+    return motorbike.TotalBrakeTorque(0);
 }
 
 void ShowOffset(Dial& dial, float base, float offset, float maximum) {
@@ -54,12 +71,17 @@ void UI_AdminMotorbike::Describe(Fields& fields) {
 
 void UI_AdminMotorbike::Started() {
     GameSetting& setting = GameSetting::instance();
-    std::vector<std::string> names;
     for (const MotorbikeData& record : GameData::instance().motorbikeDatas) {
         const std::string name = record.companyModelName();
-        if (!setting.FindAdminMotorbike(name)) setting.adminMotorbikes.push_back({.companyModelName = name});
-        if (std::ranges::count(names, name) == 0) names.push_back(name);
+        GameSetting::AdminMotorbike* entry = setting.FindAdminMotorbike(name);
+        if (!entry) {
+            entry = &setting.adminMotorbikes.emplace_back(GameSetting::AdminMotorbike{.companyModelName = name});
+        }
+        // The colours of a model differ in nothing that the screen shows, so one motorbike serves them all.
+        if (!entry->motorbike) entry->motorbike = BuildHidden(record);
     }
+    std::vector<std::string> names;
+    for (const GameSetting::AdminMotorbike& entry : setting.adminMotorbikes) names.push_back(entry.companyModelName);
     if (names.empty()) {
         Destroy(UI_reset);
         Destroy(UI_controller);
@@ -67,18 +89,32 @@ void UI_AdminMotorbike::Started() {
     BuildRows(names, 1, {0, ROW_SPACING});
 }
 
+/// The motorbike as its record makes it, out of sight, for as long as the screen lives.
+MotorbikeController* UI_AdminMotorbike::BuildHidden(const MotorbikeData& record) {
+    if (!_motorbikes) {
+        _motorbikes = &GameObject::Create("Motorbikes", &transform());
+        _motorbikes->SetActive(false);
+    }
+    MotorbikeController* motorbike = GameData::instance().CreateMotorbike(record.ID);
+    if (motorbike) motorbike->transform().SetParent(&_motorbikes->transform(), false);
+    return motorbike;
+}
+
 GameSetting::AdminMotorbike& UI_AdminMotorbike::selectedMotorbike() const {
     return *GameSetting::instance().FindAdminMotorbike(_selectedItem->name());
 }
 
+// A model that the catalogue no longer has keeps its row and its offsets, on defaults of 0.
 void UI_AdminMotorbike::ShowItem(const std::string& name) {
-    const MotorbikeData& record =
-        *std::ranges::find(GameData::instance().motorbikeDatas, name, &MotorbikeData::companyModelName);
-    const GameSetting::AdminMotorbike offsets = selectedMotorbike();
-    ShowOffset(UI_speed, record.speed, offsets.speed, UI_Shop::MAX_SPEED);
-    ShowOffset(UI_torque, record.torque, offsets.torque, UI_Shop::MAX_TORQUE);
-    ShowOffset(UI_curve, record.curve / UI_Shop::SHOW_CURVE_DIV, offsets.curve, UI_Shop::MAX_CURVE);
-    ShowOffset(UI_brake, record.brake, offsets.brake, UI_Shop::MAX_BRAKE);
+    const GameSetting::AdminMotorbike& entry = *GameSetting::instance().FindAdminMotorbike(name);
+    const MotorbikeController* motorbike = entry.motorbike;
+    const auto base = [motorbike](float (*read)(const MotorbikeController&)) {
+        return motorbike ? read(*motorbike) : 0;
+    };
+    ShowOffset(UI_speed, base(DefaultSpeed), entry.speed, UI_Shop::MAX_SPEED);
+    ShowOffset(UI_torque, base(DefaultTorque), entry.torque, UI_Shop::MAX_TORQUE);
+    ShowOffset(UI_curve, base(DefaultCurve), entry.curve, UI_Shop::MAX_CURVE);
+    ShowOffset(UI_brake, base(DefaultBrake), entry.brake, UI_Shop::MAX_BRAKE);
 }
 
 void UI_AdminMotorbike::UI_OnSpeedValueChange() {
@@ -99,7 +135,7 @@ void UI_AdminMotorbike::UI_OnBrakeValueChange() {
 
 void UI_AdminMotorbike::UI_OnResetClick() {
     for (GameSetting::AdminMotorbike& entry : GameSetting::instance().adminMotorbikes) {
-        entry = {.companyModelName = entry.companyModelName};
+        entry.speed = entry.torque = entry.curve = entry.brake = 0;
     }
     UI_OnItemClick(_selectedItem->gameObject());
 }

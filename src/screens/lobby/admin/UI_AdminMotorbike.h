@@ -6,7 +6,9 @@
 namespace vantrel {
 
 class Label;
+class MotorbikeController;
 class Slider;
+struct MotorbikeData;
 
 /// Edits offsets to each motorbike model's performance. They are saved with the settings, and apply from the next race.
 class UI_AdminMotorbike final : public AdminScreen {
@@ -16,7 +18,7 @@ public:
         Ref<Slider> slider;
         Ref<Label> label;
         Ref<Slider> defaultSlider;
-        float base = 0;  ///< the selected model's own value
+        float base = 0;  ///< the selected model's own value, from its motorbike
 
         void Describe(Fields& fields);
     };
@@ -41,7 +43,10 @@ private:
     void Started() override;
     void ShowItem(const std::string& name) override;
 
+    MotorbikeController* BuildHidden(const MotorbikeData& record);
     GameSetting::AdminMotorbike& selectedMotorbike() const;
+
+    Ref<GameObject> _motorbikes;  ///< Inactive: holds the entries' motorbikes.
 };
 
 }  // namespace vantrel

@@ -1,5 +1,8 @@
 // The page of the control schemes, with their pictures and sensitivities.
 #include "screens/lobby/settings/UI_Setting.h"
+
+#include <cmath>
+
 #include "data/GameSetting.h"
 #include "engine/assets/Fields.h"
 #include "engine/widgets/Label.h"
@@ -18,17 +21,20 @@ constexpr float REVERSE_Y_BELOW_TWO_BLOCKS = -387.8f;
 constexpr float REVERSE_Y_BELOW_ONE_BLOCK = -284.8f;
 constexpr float TILT_PICTURE_ANGLE = 15;
 
-/// An arrow in a picture, which is the shorter the less the hand has to move.
+/// An arrow in a picture, which is the shorter the less the hand has to move. Its length is cut to whole units.
 struct Arrow {
     float fullLength;
     float shrinkingShare;
+    float shortestShare;  ///< of the full length, at the highest sensitivity
 
-    float Length(const Slider& bar) const { return (1 - bar.value() * shrinkingShare) * fullLength; }
+    float Length(const Slider& bar) const {
+        return std::trunc(((1 - bar.value()) * shrinkingShare + shortestShare) * fullLength);
+    }
 };
 
-constexpr Arrow STEERING_ARROW{79, 0.6f};
-constexpr Arrow THROTTLE_ARROW{63, 0.52f};
-constexpr Arrow TILT_ARROW{55, 0.6f};
+constexpr Arrow STEERING_ARROW{79, 0.6f, 0.4f};
+constexpr Arrow THROTTLE_ARROW{63, 0.52f, 0.48f};
+constexpr Arrow TILT_ARROW{55, 0.6f, 0.4f};
 
 }  // namespace
 

@@ -64,9 +64,15 @@ void UI_PurchasePart::OnSetItem(UI_Shop_UILinker& row) {
     row.image->setSpriteName(part.preshotSpriteName);
     if (part.advertise) {
         OfferForAdvertise(row);
-    } else {
+    } else if (HasPrice(part)) {
         row.OfferFor(PriceOf(part));
     }
+}
+
+// An engine oil always shows its oil price. A tire without a price in either currency leaves the row's buttons as they
+// were.
+bool UI_PurchasePart::HasPrice(const PerformanceData& part) const {
+    return !_kind.isSoldForCoins || part.coin > 0 || part.oil > 0;
 }
 
 void UI_PurchasePart::OnItemClick(const UI_Shop_UILinker& row) {

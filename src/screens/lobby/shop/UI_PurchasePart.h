@@ -54,6 +54,7 @@ private:
     void OnSetItem(UI_Shop_UILinker& row) override;
     void OnItemClick(const UI_Shop_UILinker& row) override;
 
+    bool HasPrice(const PerformanceData& part) const;
     Price PriceOf(const PerformanceData& part) const;
     void OfferAdvertise(const PerformanceData& part);
     void WatchAdvertise(const PerformanceData& part);

@@ -75,7 +75,7 @@ Campaign BookCampaign(CampaignData& race, int place, std::span<RaceData* const> 
 Practice BookPractice(LapTimeData& record, const LapTime& totalLapTime, const LapTime& bestLapTime) {
     GameData& data = GameData::instance();
     const Practice booked{record.PutTotalTime(totalLapTime), record.PutBestTime(bestLapTime)};
-    const bool isNewRecord = booked.totalTimeRank == 0;
+    const bool isNewRecord = booked.practiceTotalTimeRank == 0;
     PlayerPrefsTool::Save([&] {
         data.SaveLapTime();
         AnalysisHelper::instance().LogRetention("get_coin_practice");

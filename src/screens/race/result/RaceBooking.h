@@ -21,8 +21,8 @@ struct Campaign {
 
 /// The places of the race's times in the lists, from 0; -1 for a time that is not listed.
 struct Practice {
-    int totalTimeRank = -1;
-    int bestTimeRank = -1;
+    int practiceTotalTimeRank = -1;
+    int practiceBestTimeRank = -1;
 };
 
 constexpr int PODIUM_PLACES = 3;

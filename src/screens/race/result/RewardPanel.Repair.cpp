@@ -2,7 +2,6 @@
 #include "screens/race/result/RewardPanel.h"
 
 #include "data/GameData.h"
-#include "engine/assets/Fields.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
@@ -22,45 +21,39 @@ void SetAlert(UI::TweenersController& alert, bool isDue) {
     isDue ? alert.PlayForward() : alert.Stop();
 }
 
+void SetConditionRatio(float ratio, const ColorMinMax& colors, Slider& slider, Sprite& image, Label& value,
+                       const UI::TweenersController& alertTweeners) {
+    slider.setValue(ratio);
+    image.setColor(colors.Lerp(ratio));
+    dynamic_cast<ColorTween&>(*alertTweeners.tweeners.at(1)).from = image.color();
+    value.setText(SingleTool::ToStringN_(ratio * 100) + "%");
+}
+
 }  // namespace
 
-void RewardPanel::Part::Describe(Fields& fields) {
-    fields.Add("root", root);
-    fields.Add("repairButton", repairButton);
-    fields.Add("enableRepairButton", enableRepairButton);
-    fields.Add("conditionSlider", conditionSlider);
-    fields.Add("conditionImage", conditionImage);
-    fields.Add("conditionValue", conditionValue);
-    fields.Add("alertTweeners", alertTweeners);
-}
-
-void RewardPanel::Part::SetConditionRatio(float ratio, const ColorMinMax& colors) const {
-    conditionSlider->setValue(ratio);
-    conditionImage->setColor(colors.Lerp(ratio));
-    dynamic_cast<ColorTween&>(*alertTweeners.tweeners.at(1)).from = conditionImage->color();
-    conditionValue->setText(SingleTool::ToStringN_(ratio * 100) + "%");
-}
-
 void RewardPanel::SetEngineOilConditionRatio(float ratio) const {
-    motorbikeEngineOil.SetConditionRatio(ratio, UI_Lobby_TotalInformation::MOTORBIKE_ENGINE_OIL_CONDITION_COLOR);
+    SetConditionRatio(ratio, UI_Lobby_TotalInformation::MOTORBIKE_ENGINE_OIL_CONDITION_COLOR,
+                      *motorbikeEngineOilConditionSlider, *motorbikeEngineOilConditionImage,
+                      *motorbikeEngineOilConditionValue, motorbikeEngineOilAlertTweeners);
 }
 
 void RewardPanel::SetTireConditionRatio(float ratio) const {
-    motorbikeTire.SetConditionRatio(ratio, UI_Lobby_TotalInformation::MOTORBIKE_TIRE_CONDITION_COLOR);
+    SetConditionRatio(ratio, UI_Lobby_TotalInformation::MOTORBIKE_TIRE_CONDITION_COLOR, *motorbikeTireConditionSlider,
+                      *motorbikeTireConditionImage, *motorbikeTireConditionValue, motorbikeTireAlertTweeners);
 }
 
 Routine RewardPanel::EnableRepairProcess() {
-    motorbikeEngineOil.enableRepairButton->SetActive(true);
-    motorbikeTire.enableRepairButton->SetActive(true);
+    enableMotorbikeEngineOilRepairButton->SetActive(true);
+    enableMotorbikeTireRepairButton->SetActive(true);
     motorbikeStatusButton->setIsEnabled(true);
     co_await NextFrame();
-    motorbikeEngineOil.repairButton->gameObject().SetActive(false);
-    motorbikeTire.repairButton->gameObject().SetActive(false);
+    motorbikeEngineOilRepairButton->gameObject().SetActive(false);
+    motorbikeTireRepairButton->gameObject().SetActive(false);
 }
 
 Routine RewardPanel::RepairWatchProcess(Bubbles bubbles) {
-    LobbyMonitor& monitor = *LobbyMonitor::instance();
-    monitor.CloseRepairMessages(false);
+    LobbyMonitor& lobbyMonitor = *LobbyMonitor::instance();
+    lobbyMonitor.CloseRepairMessages(false);
     Fitted shownEngineOil{-1, -1};
     Fitted shownTire{-1, -1};
     while (true) {
@@ -72,26 +65,26 @@ Routine RewardPanel::RepairWatchProcess(Bubbles bubbles) {
         }
         if (std::exchange(shownTire, tire) != tire) SetTireConditionRatio(motorbike.tireConditionRatio());
 
-        SetAlert(motorbikeEngineOil.alertTweeners, monitor.isMotorbikeEngineOilRepair);
-        SetAlert(motorbikeTire.alertTweeners, monitor.isMotorbikeTireRepair);
-        if (monitor.repair != 0 && !monitor.isRepairMessageUserClose) ShowRepairMessages(bubbles);
+        SetAlert(motorbikeEngineOilAlertTweeners, lobbyMonitor.isMotorbikeEngineOilRepair);
+        SetAlert(motorbikeTireAlertTweeners, lobbyMonitor.isMotorbikeTireRepair);
+        if (lobbyMonitor.repair != 0 && !lobbyMonitor.isRepairMessageUserClose) ShowRepairMessages(bubbles);
         co_await NextFrame();
     }
 }
 
 void RewardPanel::ShowRepairMessages(const Bubbles& bubbles) {
-    LobbyMonitor& monitor = *LobbyMonitor::instance();
-    if (monitor.isRepairMessagesClose()) {
+    LobbyMonitor& lobbyMonitor = *LobbyMonitor::instance();
+    if (lobbyMonitor.isRepairMessagesClose()) {
         for (std::size_t i = 0; i < bubbles.size(); ++i) {
             _repairMessages[i] =
-                monitor.ShowRepairMessage(root, UI_Message::PointPosition::Bottom, bubbles[i].pointRatio);
+                lobbyMonitor.ShowRepairMessage(root, UI_Message::PointPosition::Bottom, bubbles[i].pointRatio);
             _repairMessages[i]->transform().setLocalPosition(bubbles[i].position);
         }
     }
 
     const auto& [engineOilMessage, tireMessage] = _repairMessages;
     if (!engineOilMessage || !tireMessage) return;
-    const bool isTireAlone = monitor.repair == LobbyMonitor::REPAIR_TIRE;
+    const bool isTireAlone = lobbyMonitor.repair == LobbyMonitor::REPAIR_TIRE;
     engineOilMessage->setVisible(!isTireAlone);
     tireMessage->setVisible(isTireAlone);
 }

@@ -37,63 +37,102 @@ int Rounded(float ratio, int whole) {
 
 }  // namespace
 
-void RewardPanel::Counter::Describe(Fields& fields) {
-    fields.Add("root", root);
-    fields.Add("tweener", tweener);
-    fields.Add("label", label);
+void RewardPanel::Describe(Fields& fields, Naming naming) {
+    const auto add = [&fields, naming](std::string_view result, std::string_view summary, auto& field) {
+        fields.Add(naming == Naming::Result ? result : summary, field);
+    };
+    if (naming == Naming::Result) fields.Add("root", root);
+    add("levelRoot", "UI_levelRoot", levelRoot);
+    add("fromLevelTweenScale", "UI_fromLevelTweenScale", fromLevelTweenScale);
+    add("fromLevelTweenColor", "UI_fromLevelTweenColor", fromLevelTweenColor);
+    add("fromLevel", "UI_fromLevel", fromLevel);
+    add("level", "UI_level", level);
+    add("levelExperienceValue", "UI_levelExperienceValue", levelExperienceValue);
+    add("toLevel", "UI_toLevel", toLevel);
+    add("maximumLevel", "UI_maximumLevel", maximumLevel);
+    add("experienceRoot", "UI_experienceRoot", experienceRoot);
+    add("experienceTweener", "UI_experienceTweener", experienceTweener);
+    add("experience", "UI_experience", experience);
+    add("coinRoot", "UI_coinRoot", coinRoot);
+    add("coinTweener", "UI_coinTweener", coinTweener);
+    add("coin", "UI_coin", coin);
+    add("oilRoot", "UI_oilRoot", oilRoot);
+    add("oilTweener", "UI_oilTweener", oilTweener);
+    add("oil", "UI_oil", oil);
+    add("helmetRoot", "UI_helmetRoot", helmetRoot);
+    add("helmetTweener", "UI_helmetTweener", helmetTweener);
+    add("helmet", "UI_helmet", helmet);
+    add("upgradeSpeedPieceRoot", "UI_upgradeSpeedPieceRoot", upgradeSpeedPieceRoot);
+    add("upgradeSpeedPieceTweener", "UI_upgradeSpeedPieceTweener", upgradeSpeedPieceTweener);
+    add("upgradeSpeedPiece", "UI_upgradeSpeedPiece", upgradeSpeedPiece);
+    add("upgradeTorquePieceRoot", "UI_upgradeTorquePieceRoot", upgradeTorquePieceRoot);
+    add("upgradeTorquePieceTweener", "UI_upgradeTorquePieceTweener", upgradeTorquePieceTweener);
+    add("upgradeTorquePiece", "UI_upgradeTorquePiece", upgradeTorquePiece);
+    add("upgradeCurvePieceRoot", "UI_upgradeCurvePieceRoot", upgradeCurvePieceRoot);
+    add("upgradeCurvePieceTweener", "UI_upgradeCurvePieceTweener", upgradeCurvePieceTweener);
+    add("upgradeCurvePiece", "UI_upgradeCurvePiece", upgradeCurvePiece);
+    add("upgradeBrakePieceRoot", "UI_upgradeBrakePieceRoot", upgradeBrakePieceRoot);
+    add("upgradeBrakePieceTweener", "UI_upgradeBrakePieceTweener", upgradeBrakePieceTweener);
+    add("upgradeBrakePiece", "UI_upgradeBrakePiece", upgradeBrakePiece);
+    if (naming == Naming::Result) {
+        fields.Add("specialCoinRoot", specialCoinRoot);
+        fields.Add("specialCoinTweener", specialCoinTweener);
+        fields.Add("specialCoin", specialCoin);
+    }
+    add("mileageRoot", "UI_mileageRoot", mileageRoot);
+    add("mileageLine", "UI_mileageLine", mileageLine);
+    add("mileage", "UI_mileage", mileage);
+    add("motorbikeEngineOilRoot", "UI_motorbikeEngineOilRoot", motorbikeEngineOilRoot);
+    add("motorbikeEngineOilRepairButton", "UI_motorbikeEngineOilRepairButton", motorbikeEngineOilRepairButton);
+    add("enableMotorbikeEngineOilRepairButton", "UI_enableMotorbikeEngineOilRepairButton",
+        enableMotorbikeEngineOilRepairButton);
+    add("motorbikeEngineOilConditionSlider", "UI_motorbikeEngineOilConditionSlider", motorbikeEngineOilConditionSlider);
+    add("motorbikeEngineOilConditionImage", "UI_motorbikeEngineOilConditionImage", motorbikeEngineOilConditionImage);
+    add("motorbikeEngineOilConditionValue", "UI_motorbikeEngineOilConditionValue", motorbikeEngineOilConditionValue);
+    add("motorbikeEngineOilAlertTweeners", "UI_motorbikeEngineOilAlertTweeners", motorbikeEngineOilAlertTweeners);
+    add("motorbikeTireRoot", "UI_motorbikeTireRoot", motorbikeTireRoot);
+    add("motorbikeTireRepairButton", "UI_motorbikeTireRepairButton", motorbikeTireRepairButton);
+    add("enableMotorbikeTireRepairButton", "UI_enableMotorbikeTireRepairButton", enableMotorbikeTireRepairButton);
+    add("motorbikeTireConditionSlider", "UI_motorbikeTireConditionSlider", motorbikeTireConditionSlider);
+    add("motorbikeTireConditionImage", "UI_motorbikeTireConditionImage", motorbikeTireConditionImage);
+    add("motorbikeTireConditionValue", "UI_motorbikeTireConditionValue", motorbikeTireConditionValue);
+    add("motorbikeTireAlertTweeners", "UI_motorbikeTireAlertTweeners", motorbikeTireAlertTweeners);
+    add("motorbikeStatusRoot", "UI_motorbikeStatusRoot", motorbikeStatusRoot);
+    add("motorbikeStatusButton", "UI_motorbikeStatusButton", motorbikeStatusButton);
 }
 
-void RewardPanel::Describe(Fields& fields) {
-    fields.Add("root", root);
-    fields.Add("levelRoot", levelRoot);
-    fields.Add("fromLevelTweenScale", fromLevelTweenScale);
-    fields.Add("fromLevelTweenColor", fromLevelTweenColor);
-    fields.Add("fromLevel", fromLevel);
-    fields.Add("level", level);
-    fields.Add("levelExperienceValue", levelExperienceValue);
-    fields.Add("toLevel", toLevel);
-    fields.Add("maximumLevel", maximumLevel);
-    fields.Add("experience", experience);
-    fields.Add("coin", coin);
-    fields.Add("oil", oil);
-    fields.Add("helmet", helmet);
-    fields.Add("upgradeSpeedPiece", upgradeSpeedPiece);
-    fields.Add("upgradeTorquePiece", upgradeTorquePiece);
-    fields.Add("upgradeCurvePiece", upgradeCurvePiece);
-    fields.Add("upgradeBrakePiece", upgradeBrakePiece);
-    fields.Add("specialCoin", specialCoin);
-    fields.Add("mileageRoot", mileageRoot);
-    fields.Add("mileageLine", mileageLine);
-    fields.Add("mileage", mileage);
-    fields.Add("motorbikeEngineOil", motorbikeEngineOil);
-    fields.Add("motorbikeTire", motorbikeTire);
-    fields.Add("motorbikeStatusRoot", motorbikeStatusRoot);
-    fields.Add("motorbikeStatusButton", motorbikeStatusButton);
-}
-
-std::array<RewardPanel::Counter*, 8> RewardPanel::counters() {
-    return {&experience,       &coin, &oil, &helmet, &upgradeSpeedPiece, &upgradeTorquePiece, &upgradeCurvePiece,
-            &upgradeBrakePiece};
+std::array<RewardPanel::Counter, 8> RewardPanel::counters() const {
+    return {{
+        {experienceRoot, experienceTweener, experience, experienceDifferent},
+        {coinRoot, coinTweener, coin, coinDifferent},
+        {oilRoot, oilTweener, oil, oilDifferent},
+        {helmetRoot, helmetTweener, helmet, helmetDifferent},
+        {upgradeSpeedPieceRoot, upgradeSpeedPieceTweener, upgradeSpeedPiece, upgradeSpeedPieceDifferent},
+        {upgradeTorquePieceRoot, upgradeTorquePieceTweener, upgradeTorquePiece, upgradeTorquePieceDifferent},
+        {upgradeCurvePieceRoot, upgradeCurvePieceTweener, upgradeCurvePiece, upgradeCurvePieceDifferent},
+        {upgradeBrakePieceRoot, upgradeBrakePieceTweener, upgradeBrakePiece, upgradeBrakePieceDifferent},
+    }};
 }
 
 void RewardPanel::TakeChanges() {
-    GameData& data = GameData::instance();
-    experience.different = data.experience.different;
-    coin.different = data.coin.different;
-    oil.different = data.oil.different;
-    helmet.different = data.helmet.different;
-    upgradeSpeedPiece.different = data.upgradeSpeedPiece.different;
-    upgradeTorquePiece.different = data.upgradeTorquePiece.different;
-    upgradeCurvePiece.different = data.upgradeCurvePiece.different;
-    upgradeBrakePiece.different = data.upgradeBrakePiece.different;
-    mileageDifferent = data.mileage.different;
-    _experienceBefore = data.experience.value() - experience.different;
-    _levelBefore = data.level.value() - (experience.different != 0 ? data.level.different : 0);
-    _isMaximumLevel = data.level.value() >= std::ssize(data.levelExperienceDatas);
-    data.ResetDifferent();
+    GameData& gameData = GameData::instance();
+    levelDifferent = gameData.level.different;
+    experienceDifferent = gameData.experience.different;
+    coinDifferent = gameData.coin.different;
+    oilDifferent = gameData.oil.different;
+    helmetDifferent = gameData.helmet.different;
+    upgradeSpeedPieceDifferent = gameData.upgradeSpeedPiece.different;
+    upgradeTorquePieceDifferent = gameData.upgradeTorquePiece.different;
+    upgradeCurvePieceDifferent = gameData.upgradeCurvePiece.different;
+    upgradeBrakePieceDifferent = gameData.upgradeBrakePiece.different;
+    mileageDifferent = gameData.mileage.different;
+    _experienceBefore = gameData.experience.value() - experienceDifferent;
+    _levelBefore = gameData.level.value() - (experienceDifferent != 0 ? levelDifferent : 0);
+    _isMaximumLevel = gameData.level.value() >= std::ssize(gameData.levelExperienceDatas);
+    gameData.ResetDifferent();
 
-    for (const Counter* counter : counters()) counter->tweener->duration = UI_RewardMessage::ITEM_TWEENER_DURATION;
-    if (specialCoin.tweener) specialCoin.tweener->duration = UI_RewardMessage::ITEM_TWEENER_DURATION;
+    for (const Counter& counter : counters()) counter.tweener->duration = UI_RewardMessage::ITEM_TWEENER_DURATION;
+    if (specialCoinTweener) specialCoinTweener->duration = UI_RewardMessage::ITEM_TWEENER_DURATION;
 
     level->gameObject().SetActive(!_isMaximumLevel);
     maximumLevel->SetActive(_isMaximumLevel);
@@ -101,8 +140,8 @@ void RewardPanel::TakeChanges() {
 
     SetMileage(0);
     ShowWear(-mileageDifferent);
-    motorbikeEngineOil.repairButton->setIsEnabled(false);
-    motorbikeTire.repairButton->setIsEnabled(false);
+    motorbikeEngineOilRepairButton->setIsEnabled(false);
+    motorbikeTireRepairButton->setIsEnabled(false);
     motorbikeStatusButton->setIsEnabled(false);
 }
 
@@ -129,10 +168,10 @@ void RewardPanel::ShowWear(int mileageOffset) const {
 }
 
 Routine RewardPanel::CountProcess() {
-    for (const Counter* counter : counters()) {
-        if (counter->different != 0) counter->tweener->Restart();
+    for (const Counter& counter : counters()) {
+        if (counter.different != 0) counter.tweener->Restart();
     }
-    if (specialCoin.different != 0) specialCoin.tweener->Restart();
+    if (specialCoinDifferent != 0) specialCoinTweener->Restart();
 
     for (float ratio = 0; ratio < 1; co_await NextFrame()) {
         if (!root->activeSelf()) continue;
@@ -145,8 +184,8 @@ void RewardPanel::ShowCount(float ratio) {
     const auto show = [ratio](const Counter& counter) {
         if (counter.different != 0) counter.label->setText(Int32Tool::ToStringN0(Rounded(ratio, counter.different)));
     };
-    for (const Counter* counter : counters()) show(*counter);
-    show(specialCoin);
+    for (const Counter& counter : counters()) show(counter);
+    show({specialCoinRoot, specialCoinTweener, specialCoin, specialCoinDifferent});
 
     if (mileageDifferent == 0) return;
     SetMileage(Share(ratio, mileageDifferent));
@@ -159,7 +198,7 @@ Routine RewardPanel::LevelProcess() {
     for (float ratio = 0; ratio < 1; co_await NextFrame()) {
         if (!root->activeSelf()) continue;
         ratio = Advance(ratio, UI_RewardMessage::ITEM_LEVEL_VALUE_SHOW_TIME);
-        const int reached = ShowLevel(_experienceBefore + Share(ratio, experience.different), shownLevel);
+        const int reached = ShowLevel(_experienceBefore + Share(ratio, experienceDifferent), shownLevel);
         if (std::exchange(shownLevel, reached) == reached) continue;
         fromLevelTweenScale->Restart();
         fromLevelTweenColor->Restart();

@@ -18,27 +18,16 @@ class Widget;
 
 class RewardPanel {
 public:
+    /// The names under which a screen's template binds the panel: the result's, or the summary's with "UI_" before
+    /// each.
+    enum class Naming { Result, Summary };
+
+    /// A counter's widgets, and the change that it counts up to.
     struct Counter {
-        void Describe(Fields& fields);
-
-        Ref<Widget> root;
-        Ref<Tween> tweener;
-        Ref<Label> label;
-        int different = 0;  ///< What it counts up to.
-    };
-
-    /// The engine oil, or the tires.
-    struct Part {
-        void Describe(Fields& fields);
-        void SetConditionRatio(float ratio, const ColorMinMax& colors) const;
-
-        Ref<Widget> root;
-        Ref<Button> repairButton;  ///< Stands in, disabled, while the counting runs.
-        Ref<GameObject> enableRepairButton;
-        Ref<Slider> conditionSlider;
-        Ref<Sprite> conditionImage;
-        Ref<Label> conditionValue;
-        UI::TweenersController alertTweeners;  ///< The second one colours the image.
+        Widget* root;
+        Tween* tweener;
+        Label* label;
+        int different;
     };
 
     /// Where a repair bubble points, and how far along its bottom the pointer is.
@@ -50,14 +39,15 @@ public:
     using Bubbles = std::array<Bubble, 2>;
 
     explicit RewardPanel(float mileageWidth) : _mileageWidth(mileageWidth) {}
-    void Describe(Fields& fields);
+    /// The summary binds neither `root`, which is its own object, nor the special coins, which it lacks.
+    void Describe(Fields& fields, Naming naming);
 
     /// Takes the counters' changes, which then start from nothing again, and shows the state before them.
     void TakeChanges();
     /// The experience has changed, below the top level.
-    bool hasLevelProgress() const { return experience.different != 0 && !_isMaximumLevel; }
+    bool hasLevelProgress() const { return experienceDifferent != 0 && !_isMaximumLevel; }
     /// All but the special coins.
-    std::array<Counter*, 8> counters();
+    std::array<Counter, 8> counters() const;
 
     void SetMileage(int metres) const;
     void SetEngineOilConditionRatio(float ratio) const;
@@ -76,16 +66,38 @@ public:
     Ref<Slider> level;
     Ref<GameObject> maximumLevel;
 
-    Counter experience, coin, oil, helmet;
-    Counter upgradeSpeedPiece, upgradeTorquePiece, upgradeCurvePiece, upgradeBrakePiece;
-    Counter specialCoin;  ///< Only the result has it.
+    Ref<Widget> experienceRoot, coinRoot, oilRoot, helmetRoot;
+    Ref<Tween> experienceTweener, coinTweener, oilTweener, helmetTweener;
+    Ref<Label> experience, coin, oil, helmet;
+    Ref<Widget> upgradeSpeedPieceRoot, upgradeTorquePieceRoot, upgradeCurvePieceRoot, upgradeBrakePieceRoot;
+    Ref<Tween> upgradeSpeedPieceTweener, upgradeTorquePieceTweener, upgradeCurvePieceTweener, upgradeBrakePieceTweener;
+    Ref<Label> upgradeSpeedPiece, upgradeTorquePiece, upgradeCurvePiece, upgradeBrakePiece;
+    // Only the result has these.
+    Ref<Widget> specialCoinRoot;
+    Ref<Tween> specialCoinTweener;
+    Ref<Label> specialCoin;
 
     Ref<Widget> mileageRoot, mileageLine;
     Ref<Label> mileage;
-    int mileageDifferent = 0;  ///< Metres.
-    Part motorbikeEngineOil, motorbikeTire;
+
+    // The engine oil and the tires. A repair button stands in, disabled, while the counting runs; the second alert
+    // tweener colours the condition's image.
+    Ref<Widget> motorbikeEngineOilRoot, motorbikeTireRoot;
+    Ref<Button> motorbikeEngineOilRepairButton, motorbikeTireRepairButton;
+    Ref<GameObject> enableMotorbikeEngineOilRepairButton, enableMotorbikeTireRepairButton;
+    Ref<Slider> motorbikeEngineOilConditionSlider, motorbikeTireConditionSlider;
+    Ref<Sprite> motorbikeEngineOilConditionImage, motorbikeTireConditionImage;
+    Ref<Label> motorbikeEngineOilConditionValue, motorbikeTireConditionValue;
+    UI::TweenersController motorbikeEngineOilAlertTweeners, motorbikeTireAlertTweeners;
     Ref<Widget> motorbikeStatusRoot;
     Ref<Button> motorbikeStatusButton;
+
+    // What each counter counts up to.
+    int levelDifferent = 0, experienceDifferent = 0, coinDifferent = 0, oilDifferent = 0, helmetDifferent = 0;
+    int upgradeSpeedPieceDifferent = 0, upgradeTorquePieceDifferent = 0, upgradeCurvePieceDifferent = 0,
+        upgradeBrakePieceDifferent = 0;
+    int specialCoinDifferent = 0;
+    int mileageDifferent = 0;  ///< Metres.
 
 private:
     /// Returns the level that the experience amounts to.

@@ -47,7 +47,7 @@ void Reveal(const Component& part) {
 }  // namespace
 
 void UI_InGame_Result::UI_Reward::Describe(Fields& fields) {
-    RewardPanel::Describe(fields);
+    RewardPanel::Describe(fields, Naming::Result);
     fields.Add("title", title);
     fields.Add("titleTweenColor", titleTweenColor);
     fields.Add("stars", stars);
@@ -92,7 +92,7 @@ void UI_InGame_Result::ShowRewardRecord() {
     WidgetSound::Play(SHOW_AUDIO_ID);
     if (UI_reward.mileageDifferent == 0) StartRoutine(UI_reward.EnableRepairProcess());
     StartRoutine(BasicEffectProcess());
-    if (UI_reward.hasLevelProgress()) StartRoutine(UI_reward.LevelProcess());
+    if (UI_reward.hasLevelProgress()) StartRoutine(LevelEffectProcess());
 }
 
 void UI_InGame_Result::ShowCampaign() {
@@ -105,21 +105,21 @@ void UI_InGame_Result::ShowCampaign() {
     UI_reward.positionRoot->SetActive(hasNewStars);
     if (hasNewStars) Reveal(*UI_reward.stars[_campaign.newCampaignStar - 1]);
 
-    UI_reward.coin.different = _campaign.coinDifferent;
-    UI_reward.specialCoin.different = _campaign.specialCoinDifferent;
-    Reveal(*UI_reward.experience.root);
-    Reveal(*UI_reward.coin.root);
+    UI_reward.coinDifferent = _campaign.coinDifferent;
+    UI_reward.specialCoinDifferent = _campaign.specialCoinDifferent;
+    Reveal(*UI_reward.experienceRoot);
+    Reveal(*UI_reward.coinRoot);
     if (_campaign.specialCoinDifferent > 0) {
         UI_reward.specialcontents->setKey("Clear reward");
         UI_reward.specialRoot->SetActive(true);
     } else {
         CloseUpRows();
     }
-    if (UI_reward.oil.different > 0) {
-        TransformTool::LocalPositionX(UI_reward.coin.root->transform(), COIN_BESIDE_OIL_X);
-        TransformTool::LocalPositionX(UI_reward.specialCoin.root->transform(), COIN_BESIDE_OIL_X);
-        TransformTool::LocalPositionX(UI_reward.oil.root->transform(), OIL_BESIDE_COIN_X);
-        Reveal(*UI_reward.oil.root);
+    if (UI_reward.oilDifferent > 0) {
+        TransformTool::LocalPositionX(UI_reward.coinRoot->transform(), COIN_BESIDE_OIL_X);
+        TransformTool::LocalPositionX(UI_reward.specialCoinRoot->transform(), COIN_BESIDE_OIL_X);
+        TransformTool::LocalPositionX(UI_reward.oilRoot->transform(), OIL_BESIDE_COIN_X);
+        Reveal(*UI_reward.oilRoot);
     }
     ShowCampaignRecord();
 }
@@ -153,8 +153,8 @@ void UI_InGame_Result::ShowWorldRecord() {
     UI_reward.title->setKey(titleContentsBlink ? "New Record" : "Complete World Record");
     UI_reward.contents->setText(contents);
     CloseUpRows();
-    TransformTool::LocalPositionX(UI_reward.oil.root->transform(), OIL_ALONE_X);
-    Reveal(*UI_reward.oil.root);
+    TransformTool::LocalPositionX(UI_reward.oilRoot->transform(), OIL_ALONE_X);
+    Reveal(*UI_reward.oilRoot);
 
     UI_record.worldRecordRoot->SetActive(true);
     UI_Race::SetWorldRecord(board, false, nullptr, nullptr, *UI_record.title, Localization::Get("Lap Time"),
@@ -164,16 +164,16 @@ void UI_InGame_Result::ShowWorldRecord() {
 }
 
 void UI_InGame_Result::ShowPractice() {
-    titleContentsBlink = _practice.totalTimeRank == 0;
+    titleContentsBlink = _practice.practiceTotalTimeRank == 0;
     UI_reward.title->setKey(titleContentsBlink ? "New Record" : "Complete Practice");
     UI_reward.contents->setText(_totalLapTime.sTime);
     TransformTool::LocalPositionY(UI_reward.contents->transform(), PRACTICE_CONTENTS_Y);
-    Reveal(*UI_reward.experience.root);
-    Reveal(*UI_reward.coin.root);
+    Reveal(*UI_reward.experienceRoot);
+    Reveal(*UI_reward.coinRoot);
     UI_reward.upgradePieceRoot->SetActive(true);
 
-    const auto columns =
-        RaceTexts::PracticeRecord(*practiceLapTimeData, _practice.totalTimeRank, _practice.bestTimeRank);
+    const auto columns = RaceTexts::PracticeRecord(*practiceLapTimeData, _practice.practiceTotalTimeRank,
+                                                   _practice.practiceBestTimeRank);
     UI_record.practiceTotalLapTime->setText(columns.totalLapTimes);
     UI_record.practiceBestLapTime->setText(columns.bestLapTimes);
     UI_record.practiceRoot->SetActive(true);
@@ -197,6 +197,10 @@ Routine UI_InGame_Result::BasicEffectProcess() {
     if (UI_reward.mileageDifferent != 0) co_await UI_reward.EnableRepairProcess();
     LobbyMonitor::instance()->pause = false;
     co_await UI_reward.RepairWatchProcess(REPAIR_BUBBLES);
+}
+
+Routine UI_InGame_Result::LevelEffectProcess() {
+    co_await UI_reward.LevelProcess();
 }
 
 }  // namespace vantrel

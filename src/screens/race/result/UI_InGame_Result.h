@@ -109,6 +109,7 @@ private:
     void ShowPractice();
     void CloseUpRows() const;
     Routine BasicEffectProcess();
+    Routine LevelEffectProcess();
 
     Ref<AudioObject> BGM;
     Ref<MotorbikeController> motorbike;

@@ -63,7 +63,7 @@ void UI_RewardMessage::Describe(Fields& fields) {
     UI_BasicMonitor::Describe(fields);
     fields.Add("UI_title", UI_title);
     fields.Add("UI_contents", UI_contents);
-    fields.Add("UI_reward", UI_reward);
+    UI_reward.Describe(fields, RewardPanel::Naming::Summary);
     fields.Add("UI_restartButton", UI_restartButton);
     fields.Add("UI_OKButton", UI_OKButton);
     fields.Handler("UI_OnShowFinished", &UI_RewardMessage::UI_OnShowFinished);
@@ -73,13 +73,18 @@ void UI_RewardMessage::Describe(Fields& fields) {
     fields.Handler("UI_OnMotorbikeStatusClick", &UI_RewardMessage::UI_OnMotorbikeStatusClick);
 }
 
+void UI_RewardMessage::Created() {
+    UI_BasicMonitor::Created();
+    UI_reward.root = &gameObject();
+}
+
 void UI_RewardMessage::DimUnchangedBlocks() {
-    if (UI_reward.experience.different == 0) UI_reward.levelRoot->setColor(DISABLE_COLOR);
-    for (const RewardPanel::Counter* counter : UI_reward.counters()) {
-        if (counter->different == 0) counter->root->setColor(DISABLE_COLOR);
+    if (UI_reward.experienceDifferent == 0) UI_reward.levelRoot->setColor(DISABLE_COLOR);
+    for (const RewardPanel::Counter& counter : UI_reward.counters()) {
+        if (counter.different == 0) counter.root->setColor(DISABLE_COLOR);
     }
     if (UI_reward.mileageDifferent != 0) return;
-    for (Widget* block : {UI_reward.mileageRoot, UI_reward.motorbikeEngineOil.root, UI_reward.motorbikeTire.root,
+    for (Widget* block : {UI_reward.mileageRoot, UI_reward.motorbikeEngineOilRoot, UI_reward.motorbikeTireRoot,
                           UI_reward.motorbikeStatusRoot}) {
         block->setColor(DISABLE_COLOR);
     }

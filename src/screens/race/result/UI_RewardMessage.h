@@ -39,6 +39,7 @@ public:
 
     Ref<Label> UI_title;
     Ref<Label> UI_contents;
+    /// Its widgets are authored under the summary's flat names, such as `UI_experienceRoot`.
     RewardPanel UI_reward{MILEAGE_WIDTH};
     Ref<GameObject> UI_restartButton;
     Ref<Transform> UI_OKButton;
@@ -46,6 +47,7 @@ public:
 private:
     static constexpr float MILEAGE_WIDTH = 743;
 
+    void Created() override;
     void DimUnchangedBlocks();
     Routine BasicProcess();
 };

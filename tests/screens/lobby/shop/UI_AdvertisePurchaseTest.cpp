@@ -2,6 +2,7 @@
 
 #include "ShopTest.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "foundation/tools/Linkers.h"
 #include "foundation/ui/UI_Popup.h"
 #include "screens/lobby/shop/UI_PurchaseCoin.h"
@@ -119,6 +120,18 @@ TEST_F(PurchaseTest, ATireWithTwoPricesCostsCoins) {
     EXPECT_EQ(data.coin.value(), 600);
     EXPECT_EQ(data.oil.value(), 20);
     data.tireDatas[1].oil = shipped;
+}
+
+TEST_F(PurchaseTest, ATireWithoutAPriceLeavesTheRowsButtonsAsTheyWere) {
+    auto& screen = Open<UI_PurchaseTire>();
+    const UI_Shop_UILinker& row = Row(screen, 1);
+    const auto shipped = std::exchange(data.tireDatas[1].coin, 0);
+    screen.UI_scrollViewHelper->Refresh();
+    EXPECT_TRUE(row.coinButton->gameObject().activeSelf());
+    EXPECT_EQ(row.coin->text(), "400");
+    EXPECT_FALSE(row.oilButton->gameObject().activeSelf());
+    EXPECT_FALSE(row.advertiseButton->gameObject().activeSelf());
+    data.tireDatas[1].coin = shipped;
 }
 
 }  // namespace
