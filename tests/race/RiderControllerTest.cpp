@@ -21,10 +21,11 @@ TEST_F(RiderTest, ReversesOnlyFromAReleasedPedalAndKeepsAThrottleThatFollows) {
 
     rider().setAcceleratorBrake(0);
     RunFrames(1);
+    const float standstill = root().position().z;
     rider().setAcceleratorBrake(-1);
-    RunSeconds(2);
-    EXPECT_LT(motorbike().speed.now, 0);
-    EXPECT_GE(motorbike().speed.now, motorbike().reverseTopSpeed);
+    RunSeconds(3);
+    EXPECT_NEAR(motorbike().speed.now, motorbike().reverseTopSpeed, 0.01f) << "reverse rides at its limit";
+    EXPECT_LT(root().position().z - standstill, -0.8f) << "about a metre backward in three seconds";
 
     rider().setAcceleratorBrake(1);
     RunSeconds(1);
