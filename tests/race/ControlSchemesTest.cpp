@@ -1,3 +1,7 @@
+#include <array>
+
+#include "data/GameSetting.h"
+#include "engine/scene/Engine.h"
 #include "race/input/UserInputController.h"
 #include "support/EngineTest.h"
 
@@ -60,6 +64,39 @@ TEST_F(ControlSchemesTest, ADragAddsToItsStickAndASecondFingerTakesTheOtherOne) 
     sticks.Process();
     sticks.InputProcess(3, At(0.1f, 0.1f), TouchPhase::Began);
     EXPECT_NEAR(sticks.leftArea.positionRatio.x, 0.5f, 1e-4) << "a new touch goes on from where the stick is";
+}
+
+TEST_F(ControlSchemesTest, APauseForgetsTheFingersOfTheChosenSchemeAndAResumeForgetsNothing) {
+    using Scheme = GameSetting::Controller;
+    GameSetting& setting = GameSetting::instance();
+    const Scheme chosen = setting.controller;
+    const struct {
+        Scheme scheme;
+        std::array<bool, 3> heldAfterPause;  // Buttons, sticks, halves of the screen.
+    } cases[] = {{Scheme::Button, {false, true, true}},
+                 {Scheme::Touch2, {true, false, true}},
+                 {Scheme::Accelerometer1, {true, true, false}},
+                 {Scheme::Accelerometer2, {true, true, true}}};
+    for (const auto& each : cases) {
+        setting.controller = each.scheme;
+        UserInputController& input = GameObject::Create("Input").AddComponent<UserInputController>();
+        const auto hold = [&] {
+            input.chosenButtonController().touches[0] = {0, TouchPhase::Stationary, At(0.1f, 0.1f)};
+            input.touchController.leftArea.id = 0;
+            input.accelerationController1.leftArea = {0, TouchPhase::Began};
+        };
+        const auto held = [&] {
+            return std::array{input.chosenButtonController().touches[0].id == 0, input.touchController.leftArea.id == 0,
+                              input.accelerationController1.leftAreaTouch()};
+        };
+        hold();
+        Engine::SetPaused(Engine::PauseReason::Background, true);
+        EXPECT_EQ(held(), each.heldAfterPause) << static_cast<int>(each.scheme);
+        hold();
+        Engine::SetPaused(Engine::PauseReason::Background, false);
+        EXPECT_EQ(held(), (std::array{true, true, true})) << static_cast<int>(each.scheme);
+    }
+    setting.controller = chosen;
 }
 
 }  // namespace

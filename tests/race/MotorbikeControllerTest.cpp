@@ -159,6 +159,25 @@ TEST_F(MotorbikeTest, StopsAtAWallAndCanSteerAwayFromIt) {
     EXPECT_TRUE(RunUntil([&] { return root().forward().z < 0.3f; }, 10)) << "two of the schemes have no reverse";
 }
 
+TEST_F(MotorbikeTest, TwoThatTouchKeepTheContactAndTheirComputerRidersTheOtherMotorbike) {
+    race.emplace(TrialRace::Options{.racers = 2});
+    race->Start();
+    MotorbikeModel& rival = *race->manager().AILinks[0]->motorbike->model;
+    MotorbikeModel& player = *motorbike().model;
+    player._AIController = nullptr;
+    root().setPosition(rival.root->position() + rival.root->right() * 0.3f);
+    RunFrames(1);
+
+    EXPECT_EQ(rival.motorbike->otherMotorbikeHitCount, 1);
+    EXPECT_EQ(rival._transform.get(), player.root.get());
+    EXPECT_EQ(player._transform.get(), nullptr) << "only a computer rider hears of the other motorbike";
+    for (const MotorbikeModel* each : {&rival, &player}) {
+        const Vector3 away = each->root->position() - (each == &rival ? player : rival).root->position();
+        EXPECT_GT(glm::dot(each->_contactPoint.normal, away), 0) << "the normal points at the one that is told";
+        EXPECT_LT(glm::distance(each->_contactPoint.point, each->root->position()), 2);
+    }
+}
+
 TEST_F(MotorbikeTest, TheRearTireSlipsAtTheSignalOnlyWhileTheRevsAreHeld) {
     StartOnProvingGround();
     MotorbikeController& bike = motorbike();

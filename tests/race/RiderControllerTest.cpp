@@ -2,6 +2,7 @@
 
 #include "data/catalogue/MotorbikeData.h"
 #include "engine/animation/Animation.h"
+#include "foundation/tools/CTime.h"
 #include "race/motion/BipDatas.h"
 #include "race/rider/RiderModel.h"
 #include "support/RaceTest.h"
@@ -21,10 +22,11 @@ TEST_F(RiderTest, ReversesOnlyFromAReleasedPedalAndKeepsAThrottleThatFollows) {
 
     rider().setAcceleratorBrake(0);
     RunFrames(1);
+    const float standstill = root().position().z;
     rider().setAcceleratorBrake(-1);
-    RunSeconds(2);
-    EXPECT_LT(motorbike().speed.now, 0);
-    EXPECT_GE(motorbike().speed.now, motorbike().reverseTopSpeed);
+    RunSeconds(3);
+    EXPECT_NEAR(motorbike().speed.now, motorbike().reverseTopSpeed, 0.01f) << "reverse rides at its limit";
+    EXPECT_LT(root().position().z - standstill, -0.8f) << "about a metre backward in three seconds";
 
     rider().setAcceleratorBrake(1);
     RunSeconds(1);
@@ -43,6 +45,24 @@ TEST_F(RiderTest, HangsOffToTheSideThatHeSteersWithHisHandsOnTheGrips) {
         EXPECT_TRUE(
             IsNear(bip.bips[Bones::BIP_L_HAND]->position(), motorbike().model->leftHandPosition->position(), 1e-3f));
     }
+}
+
+TEST_F(RiderTest, TheDanglingLegReturnsAtThePaceOfItsLastFrameThoughTheClockStops) {
+    StartOnProvingGround();
+    motorbike().speed.topSubOffset1 = 40 - motorbike().speed.totalTop();
+    rider().setAcceleratorBrake(1);
+    rider().setHandleTarget(-0.4f);
+    const Vector3& leftThigh = rider().model->bip.offsetMotion.bipDatas[Bones::BIP_L_THIGH].eulerAngles();
+    const Vector3 seated = motorbike().riderPosition.BIP_L_THIGH;
+    ASSERT_TRUE(RunUntil([&] { return !IsNear(leftThigh, seated, 1); }, 120)) << "the inside leg never dangled";
+
+    SetSpeed(5);
+    RunFrames(1);
+    EXPECT_FALSE(IsNear(leftThigh, seated, 1)) << "one frame of the way back";
+    CTime::instance().timeScale = 0;
+    RunFrames(18);
+    EXPECT_EQ(leftThigh, seated);
+    CTime::instance().timeScale = 1;
 }
 
 TEST_F(RiderTest, AScooterIsNeverShownWithTheIdlesThatDoNotFitIt) {

@@ -66,10 +66,16 @@ void UserInputController::EveryFrame() {
     }
 }
 
-void UserInputController::ApplicationPaused(bool) {
-    chosenButtonController().Reset();
-    touchController.Reset();
-    accelerationController1.Reset();
+// Fingers lifted while the game was away never report it, so the chosen scheme forgets them all.
+void UserInputController::ApplicationPaused(bool paused) {
+    if (!paused) return;
+    switch (_scheme) {
+        case Scheme::Button: return chosenButtonController().Reset();
+        case Scheme::Touch1:
+        case Scheme::Touch2: return touchController.Reset();
+        case Scheme::Accelerometer1: return accelerationController1.Reset();
+        case Scheme::Accelerometer2: return;
+    }
 }
 
 void UserInputController::OnButtonControllerInput(float x, float y) {

@@ -77,8 +77,9 @@ void MotorbikeController::UpdateResistances() {
     }
     const auto& tuning = GameEnvironment::instance().motorbike;
     const FlagResistance& surface = v.r_roadResistance;
-    moveResistanceForce =
-        std::max(speed.uNow * (tuning.moveResistance + surface.moveResistanceOffset), tuning.moveResistanceMinForce);
+    // The least resistance of a rolling motorbike is as strong as reverse, and would hold it at one frame's creep.
+    const float leastForce = reverseForce > 0 ? 0 : tuning.moveResistanceMinForce;
+    moveResistanceForce = std::max(speed.uNow * (tuning.moveResistance + surface.moveResistanceOffset), leastForce);
 
     const float climb = std::clamp(SingleTool::To180Angle(model->root->localEulerAngles().x) / -90, -1.0f, 1.0f);
     angleMoveResistanceForce = climb * speed.uNow * tuning.angleMoveResistance;

@@ -75,10 +75,12 @@ void MotorbikeModel::Describe(Fields& fields) {
 
 void MotorbikeModel::CollisionEntered(const Collision& collision) {
     if (!motorbike || motorbike->model != this) return;
+    _contactPoint = collision.contact;
     if (collision.collider.gameObject().layer() == Layers::WALL) {
         motorbike->RoadLimitProcess(collision.contact.normal, collision.contact.point, 0, false);
     } else if (MotorbikeRootOf(collision.collider)) {
         ++motorbike->otherMotorbikeHitCount;
+        if (_AIController) _transform = collision.collider.transform();
         TriggerEntered(collision.collider);
     }
 }

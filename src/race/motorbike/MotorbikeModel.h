@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/Rigidbody.h"
 #include "foundation/tools/TuneUp_MonoBehaviour.h"
 
 namespace vantrel {
@@ -90,6 +91,8 @@ public:
     bool updateNewDesign = false, updateOldDesign = false, update = false;
 
     Ref<AIController> _AIController;  ///< The computer rider that hears of contacts, if any.
+    ContactPoint _contactPoint;       ///< Of the last collision.
+    Ref<Transform> _transform;        ///< The other motorbike's, in the last collision that its computer rider heard.
 
 private:
     static GameObject* InstantiateEffect(const std::string& effectName);

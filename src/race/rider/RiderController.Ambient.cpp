@@ -63,15 +63,17 @@ Routine RiderController::DruvoHangOffMotionProcess() {
         const float outward = lean() < 0 ? -1 : 1;
         float peak = lean() * outward;
         for (float left = durations.random();; co_await NextFrame()) {
-            left -= CTime::deltaTime();
+            _druvoHangOffDeltaTime = CTime::deltaTime();
+            left -= _druvoHangOffDeltaTime;
             peak = std::max(peak, lean() * outward);
             if (left <= 0 || !CanDangleLeg() || peak - lean() * outward > DRUVO_HANG_OFF_BREAK_LEAN_RANGE_RATIO) break;
             DangleLeg();
         }
 
+        // The way back keeps the pace of the last frame in the bend.
         const Offsets from = _offsets;
         for (float returned = 0; returned < 1; co_await NextFrame()) {
-            returned += CTime::deltaTime() / DRUVO_HANG_OFF_MOTION_RETURN_TIME;
+            returned += _druvoHangOffDeltaTime / DRUVO_HANG_OFF_MOTION_RETURN_TIME;
             _offsets.leftThigh = Vector3Tool::Lerp(from.leftThigh, _motorbike->riderPosition.BIP_L_THIGH, returned);
             _offsets.leftCalf = Vector3Tool::Lerp(from.leftCalf, _motorbike->riderPosition.BIP_L_CALF, returned);
             _offsets.rightThigh[1] = Vector3Tool::Lerp(from.rightThigh[1], Vector3Tool::zero, returned);

@@ -108,6 +108,7 @@ private:
     bool _canReverse = false;
     bool _reverse = false;
     intBeforeNow _gearPosition;
+    float _druvoHangOffDeltaTime = 0;  ///< Seconds: the frame time of the dangling leg's last frame out.
 
     Offsets _offsets;
     Vector3 _offset_BIP_R_HAND_position, _offset_BIP_R_HAND_eulerAngles;
