@@ -225,11 +225,10 @@ TEST_F(GameServiceTest, LeavingTheChooserIsAFailedSignIn) {
     EXPECT_FALSE(Engine::isPaused());
 }
 
-TEST_F(GameServiceTest, ADamagedOrLockedFileFailsTheOperation) {
+TEST_F(GameServiceTest, ADamagedFileIsMendedAndALockedOneFailsTheOperation) {
     std::ofstream(file()) << std::string(4096, 'x');
-    EXPECT_EQ(SignIn(), false);
-    std::filesystem::remove(file());
     EXPECT_EQ(SignIn(), true);
+    EXPECT_TRUE(std::filesystem::exists(file().string() + ".damaged"));
 
     const auto report = [](auto onResult) { GameServiceHelper::ReportScore(80, BOARD, onResult); };
     {

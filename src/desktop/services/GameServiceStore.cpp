@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/host/Log.h"
 #include "engine/host/WallClock.h"
 
 namespace vantrel {
@@ -35,10 +36,63 @@ std::optional<GameServiceStore::Profile> FirstProfile(const std::vector<Database
     return rows.empty() ? std::nullopt : std::optional(ToProfile(rows[0]));
 }
 
+bool IsEmptyFile(const std::filesystem::path& file) {
+    std::error_code absent;
+    return std::filesystem::file_size(file, absent) == 0 && !absent;
+}
+
+/// Throws when the file can't be read.
+bool IsWholeFile(const std::filesystem::path& file) {
+    return !IsEmptyFile(file) && Database(file).IsWhole();
+}
+
+/// An earlier damaged file is never overwritten: it may be the one that can still be mended by hand.
+std::filesystem::path KeepAside(const std::filesystem::path& file) {
+    std::filesystem::path aside = file.string() + ".damaged";
+    for (int number = 2; std::filesystem::exists(aside); ++number) {
+        aside = file.string() + ".damaged" + std::to_string(number);
+    }
+    std::filesystem::rename(file, aside);
+    // A journal that a crash left belongs to its file: beside a new one it would be played into that.
+    const std::filesystem::path journal = file.string() + "-journal";
+    if (std::filesystem::exists(journal)) std::filesystem::rename(journal, aside.string() + "-journal");
+    return aside;
+}
+
 }  // namespace
 
-GameServiceStore::GameServiceStore(const std::filesystem::path& file) : _database(file) {
+GameServiceStore::GameServiceStore(const std::filesystem::path& file) : GameServiceStore(file, IsEmptyFile(file)) {}
+
+GameServiceStore::GameServiceStore(const std::filesystem::path& file, bool wasEmpty) : _file(file), _database(file) {
+    if (wasEmpty || !_database.IsWhole()) throw DatabaseError::Damage("the file is not a whole database");
     _database.InTransaction([&] { _database.RunScript(SCHEMA); });
+}
+
+std::filesystem::path GameServiceStore::BackupOf(const std::filesystem::path& file) {
+    return file.string() + ".bak";
+}
+
+void GameServiceStore::Recover(const std::filesystem::path& file) {
+    const std::filesystem::path backup = BackupOf(file);
+    const bool hasBackup = std::filesystem::exists(backup);
+    const bool isBackupWhole = hasBackup && IsWholeFile(backup);
+
+    const std::filesystem::path aside = KeepAside(file);
+    if (isBackupWhole) {
+        Database(backup).CopyTo(file);
+        Log::Warning(fmt::format("{} is damaged. It is kept as {}, and its backup takes its place.", file.string(),
+                                 aside.string()));
+    } else {
+        const std::string backupAside =
+            hasBackup ? fmt::format(", and its damaged backup as {}", KeepAside(backup).string()) : "";
+        Log::Warning(fmt::format("{} is damaged. It is kept as {}{}. A new one begins.", file.string(), aside.string(),
+                                 backupAside));
+    }
+}
+
+void GameServiceStore::BackUp() {
+    if (!_database.IsWhole()) throw DatabaseError::Damage("the file is not a whole database");
+    _database.CopyTo(BackupOf(_file));
 }
 
 std::vector<GameServiceStore::Profile> GameServiceStore::profiles() {
