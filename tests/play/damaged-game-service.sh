@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Plays the real game, damages the game service's file between two runs, and starts the game twice after each damage:
+# Plays the real game, damages or removes the game service's file, and starts the game twice after each damage:
 # both starts sign the same player in, without a question, and the lobby shows that player's level and coins.
 # Usage: damaged-game-service.sh BUILD_FOLDER
 set -euo pipefail
@@ -47,6 +47,7 @@ damage() {
     local file=$1 size
     size=$(stat -c %s "$file")
     case $2 in
+        missing) rm "$file" ;;
         empty) : >"$file" ;;
         cut) truncate -s $((size / 2)) "$file" ;;
         garbage) head -c "$size" /dev/zero | tr '\0' x >"$file" ;;
@@ -54,15 +55,19 @@ damage() {
     esac
 }
 
-for kind in empty cut garbage header; do
+for kind in missing empty cut garbage header; do
     rm -rf "$work/data"
     cp -a "$work/played" "$work/data"
     file=$work/data/GameService.sqlite
     damage "$file" $kind
-    cp "$file" "$work/damaged"
+    [[ $kind == missing ]] || cp "$file" "$work/damaged"
     for start in 1 2; do
         play "$work/data" "$work/start.play" || fail "start $start after the damage '$kind' lost the player"
     done
-    cmp -s "$file.damaged" "$work/damaged" || fail "the file damaged by '$kind' was not kept aside"
+    if [[ $kind == missing ]]; then
+        [[ ! -e $file.damaged ]] || fail "a missing file was kept aside"
+    else
+        cmp -s "$file.damaged" "$work/damaged" || fail "the file damaged by '$kind' was not kept aside"
+    fi
     [[ ! -e $file.damaged2 ]] || fail "the damage '$kind' was found twice"
 done

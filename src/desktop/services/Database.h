@@ -23,7 +23,7 @@ public:
     bool isDamage() const;
 
 private:
-    int _code;  ///< SQLite's primary result code
+    int _code;  ///< SQLite's result code
 };
 
 /// An open SQLite file. Values only ever reach a statement as bound parameters. Every failure throws `DatabaseError`.

@@ -37,8 +37,19 @@ std::optional<GameServiceStore::Profile> FirstProfile(const std::vector<Database
 }
 
 bool IsEmptyFile(const std::filesystem::path& file) {
-    std::error_code absent;
-    return std::filesystem::file_size(file, absent) == 0 && !absent;
+    std::error_code unknown;
+    const std::filesystem::file_status status = std::filesystem::status(file, unknown);
+    return std::filesystem::is_regular_file(status) && std::filesystem::file_size(file, unknown) == 0 && !unknown;
+}
+
+/// The file itself, unless it is lost: empty, as a crash can leave it, or taken away while its backup stayed.
+const std::filesystem::path& Unlost(const std::filesystem::path& file) {
+    std::error_code unknown;
+    const bool isMissing = std::filesystem::status(file, unknown).type() == std::filesystem::file_type::not_found;
+    if (isMissing ? std::filesystem::exists(GameServiceStore::BackupOf(file)) : IsEmptyFile(file)) {
+        throw DatabaseError::Damage("the file is empty or missing");
+    }
+    return file;
 }
 
 /// Throws when the file can't be read.
@@ -61,10 +72,8 @@ std::filesystem::path KeepAside(const std::filesystem::path& file) {
 
 }  // namespace
 
-GameServiceStore::GameServiceStore(const std::filesystem::path& file) : GameServiceStore(file, IsEmptyFile(file)) {}
-
-GameServiceStore::GameServiceStore(const std::filesystem::path& file, bool wasEmpty) : _file(file), _database(file) {
-    if (wasEmpty || !_database.IsWhole()) throw DatabaseError::Damage("the file is not a whole database");
+GameServiceStore::GameServiceStore(const std::filesystem::path& file) : _file(file), _database(Unlost(file)) {
+    if (!_database.IsWhole()) throw DatabaseError::Damage("the file is not a whole database");
     _database.InTransaction([&] { _database.RunScript(SCHEMA); });
 }
 
@@ -77,17 +86,17 @@ void GameServiceStore::Recover(const std::filesystem::path& file) {
     const bool hasBackup = std::filesystem::exists(backup);
     const bool isBackupWhole = hasBackup && IsWholeFile(backup);
 
-    const std::filesystem::path aside = KeepAside(file);
+    std::string report = std::filesystem::exists(file)
+                             ? fmt::format("{} is damaged. It is kept as {}", file.string(), KeepAside(file).string())
+                             : fmt::format("{} is missing", file.string());
     if (isBackupWhole) {
         Database(backup).CopyTo(file);
-        Log::Warning(fmt::format("{} is damaged. It is kept as {}, and its backup takes its place.", file.string(),
-                                 aside.string()));
+        report += ", and its backup takes its place.";
     } else {
-        const std::string backupAside =
-            hasBackup ? fmt::format(", and its damaged backup as {}", KeepAside(backup).string()) : "";
-        Log::Warning(fmt::format("{} is damaged. It is kept as {}{}. A new one begins.", file.string(), aside.string(),
-                                 backupAside));
+        if (hasBackup) report += fmt::format(", its damaged backup is kept as {}", KeepAside(backup).string());
+        report += ", and a new one begins.";
     }
+    Log::Warning(report);
 }
 
 void GameServiceStore::BackUp() {

@@ -61,11 +61,11 @@ private:
 
     /// Whether `work` ran to its end. Once the file is found damaged and recovered, `work` runs again from its start.
     bool Attempt(const Work& work);
+    /// The same, for work that needs a signed-in player.
+    bool AttemptAsUser(const Work& work) { return _user && Attempt(work); }
     void Run(const Work& work);
     /// Makes the copy that a damaged file comes back from hold the profiles as they are now.
     void BackUp();
-    /// The same, for work that needs a signed-in player.
-    bool AttemptAsUser(const Work& work) { return _user && Attempt(work); }
 
     void SignIn(const std::function<Profile(GameServiceStore&)>& pick, const OnResult& onResult);
     void ShowChooser(const std::vector<Profile>& profiles, const OnResult& onResult);

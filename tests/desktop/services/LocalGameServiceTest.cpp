@@ -25,19 +25,36 @@ void WriteFile(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-/// What a crash, a power cut or a bad sector can leave of a database.
+/// What a crash, a power cut, a bad sector or a hand can leave of a database: none means the file is taken away.
 struct Damage {
     const char* name;
-    std::string (*spoil)(std::string bytes);
+    std::optional<std::string> (*spoil)(std::string bytes);
 };
 
 const Damage DAMAGES[] = {
-    {"zero bytes", [](std::string) { return std::string(); }},
-    {"cut in half", [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); }},
-    {"garbage", [](std::string bytes) { return std::string(bytes.size(), 'x'); }},
-    {"a page size that is no power of two", [](std::string bytes) { return bytes.replace(16, 2, "\x03\x01", 2); }},
-    {"a page of zeros", [](std::string bytes) { return bytes.replace(4096, 4096, 4096, '\0'); }},
+    {"missing", [](std::string) { return std::optional<std::string>(); }},
+    {"zero bytes", [](std::string) { return std::optional<std::string>(""); }},
+    {"cut in half", [](std::string bytes) { return std::optional(bytes.substr(0, bytes.size() / 2)); }},
+    {"garbage", [](std::string bytes) { return std::optional(std::string(bytes.size(), 'x')); }},
+    {"a page size that is no power of two",
+     [](std::string bytes) { return std::optional(bytes.replace(16, 2, "\x03\x01", 2)); }},
+    {"a page of zeros", [](std::string bytes) { return std::optional(bytes.replace(4096, 4096, 4096, '\0')); }},
 };
+
+/// Writes the damaged bytes, or takes the file away.
+void Spoil(const fs::path& file, const std::optional<std::string>& bytes) {
+    if (bytes) {
+        WriteFile(file, *bytes);
+    } else {
+        fs::remove(file);
+    }
+}
+
+/// The bytes kept aside, or none.
+std::optional<std::string> KeptAside(const fs::path& file) {
+    const fs::path aside = file.string() + ".damaged";
+    return fs::exists(aside) ? std::optional(ReadFile(aside)) : std::nullopt;
+}
 
 class LocalGameServiceTest : public WidgetTest {
 protected:
@@ -81,19 +98,19 @@ TEST_F(LocalGameServiceTest, ADamagedFileIsKeptAsideAndTheLastPlayerComesBack) {
             ASSERT_EQ(Start(dataFolder), true);
             ChooseNewProfile();
             ASSERT_EQ(Player(), "local2 Ann 2");
-            const std::string damaged = damage.spoil(ReadFile(file));
-            WriteFile(file, damaged);
-            const std::string damagedBackup = damage.spoil(ReadFile(backupFile));
-            if (backup == Backup::damaged) WriteFile(backupFile, damagedBackup);
+            const std::optional<std::string> damaged = damage.spoil(ReadFile(file));
+            Spoil(file, damaged);
+            const std::optional<std::string> damagedBackup = damage.spoil(ReadFile(backupFile));
+            if (backup == Backup::damaged) Spoil(backupFile, damagedBackup);
             if (backup == Backup::missing) fs::remove(backupFile);
 
             for (int start = 1; start <= 2; ++start) {
                 EXPECT_EQ(Start(dataFolder), true) << context << ", start " << start;
                 EXPECT_EQ(Player(), player) << context << ", start " << start;
             }
-            EXPECT_TRUE(ReadFile(file.string() + ".damaged") == damaged) << context;
+            EXPECT_TRUE(KeptAside(file) == damaged) << context;
             EXPECT_FALSE(fs::exists(file.string() + ".damaged2")) << context;
-            if (backup == Backup::damaged) EXPECT_TRUE(ReadFile(backupFile.string() + ".damaged") == damagedBackup);
+            if (backup == Backup::damaged) EXPECT_TRUE(KeptAside(backupFile) == damagedBackup) << context;
             EXPECT_TRUE(GameServiceStore(backupFile).FindProfile("local1")) << context << ": the next backup is made";
         }
     }
