@@ -247,11 +247,10 @@ TEST_F(GameServiceTest, AScoreWithoutMetadataIsReportedWithoutIt) {
     EXPECT_THAT(service->reportedMetadata, testing::ElementsAre(std::nullopt, "v1_Korea_A"));
 }
 
-TEST_F(GameServiceTest, ADamagedOrLockedFileFailsTheOperation) {
+TEST_F(GameServiceTest, ADamagedFileIsMendedAndALockedOneFailsTheOperation) {
     std::ofstream(file()) << std::string(4096, 'x');
-    EXPECT_EQ(SignIn(), false);
-    std::filesystem::remove(file());
     EXPECT_EQ(SignIn(), true);
+    EXPECT_TRUE(std::filesystem::exists(file().string() + ".damaged"));
 
     const auto report = [](auto onResult) { GameServiceHelper::ReportScore(80, BOARD, onResult); };
     {

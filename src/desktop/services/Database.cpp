@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace vantrel {
 
@@ -24,7 +25,21 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
     return row;
 }
 
+void Remove(const std::filesystem::path& file) {
+    std::filesystem::remove(file.string() + "-journal");
+    std::filesystem::remove(file);
+}
+
 }  // namespace
+
+DatabaseError DatabaseError::Damage(const std::string& message) {
+    return {SQLITE_CORRUPT, message};
+}
+
+bool DatabaseError::isDamage() const {
+    const int primary = _code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
 
 std::int64_t Database::Row::number(int column) const {
     return std::strtoll(text(column).c_str(), nullptr, 10);
@@ -32,9 +47,10 @@ std::int64_t Database::Row::number(int column) const {
 
 Database::Database(const std::filesystem::path& file) {
     if (sqlite3_open(file.c_str(), &_connection) == SQLITE_OK) return;
+    const int code = sqlite3_errcode(_connection);
     const std::string message = sqlite3_errmsg(_connection);
     sqlite3_close(_connection);
-    throw DatabaseError(message);
+    throw DatabaseError(code, message);
 }
 
 Database::~Database() {
@@ -42,7 +58,7 @@ Database::~Database() {
 }
 
 void Database::Check(int status) const {
-    if (status != SQLITE_OK && status != SQLITE_DONE) throw DatabaseError(sqlite3_errmsg(_connection));
+    if (status != SQLITE_OK && status != SQLITE_DONE) throw DatabaseError(status, sqlite3_errmsg(_connection));
 }
 
 std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Value> parameters) {
@@ -75,6 +91,32 @@ void Database::InTransaction(const std::function<void()>& work) {
         sqlite3_exec(_connection, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+bool Database::IsWhole() {
+    try {
+        const std::vector<Row> problems = Run("PRAGMA integrity_check");
+        return problems.size() == 1 && problems[0].text(0) == "ok";
+    } catch (const DatabaseError& error) {
+        if (!error.isDamage()) throw;
+        return false;
+    }
+}
+
+void Database::CopyTo(const std::filesystem::path& file) {
+    // A copy that a crash cut short is begun again.
+    const std::filesystem::path draft = file.string() + ".new";
+    Remove(draft);
+    {
+        Database copy(draft);
+        sqlite3_backup* backup = sqlite3_backup_init(copy._connection, "main", _connection, "main");
+        if (!backup) throw DatabaseError(sqlite3_errcode(copy._connection), sqlite3_errmsg(copy._connection));
+        const int stepped = sqlite3_backup_step(backup, -1);
+        const int finished = sqlite3_backup_finish(backup);
+        if (stepped != SQLITE_DONE) throw DatabaseError(stepped, sqlite3_errstr(stepped));
+        copy.Check(finished);
+    }
+    std::filesystem::rename(draft, file);
 }
 
 }  // namespace vantrel

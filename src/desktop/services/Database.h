@@ -15,7 +15,15 @@ namespace vantrel {
 
 class DatabaseError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    DatabaseError(int code, const std::string& message) : std::runtime_error(message), _code(code) {}
+    /// One that `isDamage()`.
+    static DatabaseError Damage(const std::string& message);
+
+    /// The file's content is not a whole database. A file that is locked, read-only or out of reach is not damaged.
+    bool isDamage() const;
+
+private:
+    int _code;  ///< SQLite's result code
 };
 
 /// An open SQLite file. Values only ever reach a statement as bound parameters. Every failure throws `DatabaseError`.
@@ -42,6 +50,11 @@ public:
     void RunScript(const char* sql);
     /// All of `work` takes effect, or none of it.
     void InTransaction(const std::function<void()>& work);
+
+    /// Whether every page, row and index checks whole. A damage that shows only on reading counts as not whole.
+    bool IsWhole();
+    /// Writes a copy of the whole database to `file`, which is replaced in one step.
+    void CopyTo(const std::filesystem::path& file);
 
     /// How many rows the statements so far have visited without an index, and how often they have sorted.
     int unindexedSteps() const { return _unindexedSteps; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/host/Log.h"
 #include "engine/host/WallClock.h"
 
 namespace vantrel {
@@ -35,10 +36,72 @@ std::optional<GameServiceStore::Profile> FirstProfile(const std::vector<Database
     return rows.empty() ? std::nullopt : std::optional(ToProfile(rows[0]));
 }
 
+bool IsEmptyFile(const std::filesystem::path& file) {
+    std::error_code unknown;
+    const std::filesystem::file_status status = std::filesystem::status(file, unknown);
+    return std::filesystem::is_regular_file(status) && std::filesystem::file_size(file, unknown) == 0 && !unknown;
+}
+
+/// The file itself, unless it is lost: empty, as a crash can leave it, or taken away while its backup stayed.
+const std::filesystem::path& Unlost(const std::filesystem::path& file) {
+    std::error_code unknown;
+    const bool isMissing = std::filesystem::status(file, unknown).type() == std::filesystem::file_type::not_found;
+    if (isMissing ? std::filesystem::exists(GameServiceStore::BackupOf(file)) : IsEmptyFile(file)) {
+        throw DatabaseError::Damage("the file is empty or missing");
+    }
+    return file;
+}
+
+/// Throws when the file can't be read.
+bool IsWholeFile(const std::filesystem::path& file) {
+    return !IsEmptyFile(file) && Database(file).IsWhole();
+}
+
+/// An earlier damaged file is never overwritten: it may be the one that can still be mended by hand.
+std::filesystem::path KeepAside(const std::filesystem::path& file) {
+    std::filesystem::path aside = file.string() + ".damaged";
+    for (int number = 2; std::filesystem::exists(aside); ++number) {
+        aside = file.string() + ".damaged" + std::to_string(number);
+    }
+    std::filesystem::rename(file, aside);
+    // A journal that a crash left belongs to its file: beside a new one it would be played into that.
+    const std::filesystem::path journal = file.string() + "-journal";
+    if (std::filesystem::exists(journal)) std::filesystem::rename(journal, aside.string() + "-journal");
+    return aside;
+}
+
 }  // namespace
 
-GameServiceStore::GameServiceStore(const std::filesystem::path& file) : _database(file) {
+GameServiceStore::GameServiceStore(const std::filesystem::path& file) : _file(file), _database(Unlost(file)) {
+    if (!_database.IsWhole()) throw DatabaseError::Damage("the file is not a whole database");
     _database.InTransaction([&] { _database.RunScript(SCHEMA); });
+}
+
+std::filesystem::path GameServiceStore::BackupOf(const std::filesystem::path& file) {
+    return file.string() + ".bak";
+}
+
+void GameServiceStore::Recover(const std::filesystem::path& file) {
+    const std::filesystem::path backup = BackupOf(file);
+    const bool hasBackup = std::filesystem::exists(backup);
+    const bool isBackupWhole = hasBackup && IsWholeFile(backup);
+
+    std::string report = std::filesystem::exists(file)
+                             ? fmt::format("{} is damaged. It is kept as {}", file.string(), KeepAside(file).string())
+                             : fmt::format("{} is missing", file.string());
+    if (isBackupWhole) {
+        Database(backup).CopyTo(file);
+        report += ", and its backup takes its place.";
+    } else {
+        if (hasBackup) report += fmt::format(", its damaged backup is kept as {}", KeepAside(backup).string());
+        report += ", and a new one begins.";
+    }
+    Log::Warning(report);
+}
+
+void GameServiceStore::BackUp() {
+    if (!_database.IsWhole()) throw DatabaseError::Damage("the file is not a whole database");
+    _database.CopyTo(BackupOf(_file));
 }
 
 std::vector<GameServiceStore::Profile> GameServiceStore::profiles() {

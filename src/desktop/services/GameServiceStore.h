@@ -14,7 +14,18 @@ class GameServiceStore {
 public:
     using Profile = GameServiceSdk::Profile;
 
+    /// Opens the file, or begins it. One that is not a whole database, such as the empty file that a crash can leave,
+    /// throws a damage, and so does a missing one whose backup is there.
     explicit GameServiceStore(const std::filesystem::path& file);
+
+    static std::filesystem::path BackupOf(const std::filesystem::path& file);
+    /// Keeps a damaged file aside as `.damaged` (then `.damaged2`...: an earlier one is never overwritten), and puts a
+    /// whole backup in its place, or in the place of a missing file. A damaged backup is kept aside too, and then the
+    /// next open begins an empty file. Also throws `std::filesystem::filesystem_error`; a backup that can't be read
+    /// leaves everything as it was.
+    static void Recover(const std::filesystem::path& file);
+    /// Copies the file over its backup. One that doesn't check whole throws a damage and never replaces the backup.
+    void BackUp();
 
     Database& database() { return _database; }
 
@@ -44,6 +55,7 @@ public:
 private:
     std::optional<std::int64_t> CountAhead(const std::string& board, std::int64_t week, const std::string& playerID);
 
+    std::filesystem::path _file;
     Database _database;
 };
 

@@ -43,15 +43,38 @@ LocalGameService::LocalGameService(const std::filesystem::path& dataFolder, std:
     : _file(dataFolder / FILENAME), _systemUserName(std::move(systemUserName)) {}
 
 bool LocalGameService::Attempt(const Work& work) {
+    const auto fail = [&](const std::exception& error) {
+        Log::Warning(fmt::format("The game service cannot use {}: {}.", _file.string(), error.what()));
+        return false;
+    };
+    try {
+        try {
+            Run(work);
+        } catch (const DatabaseError& error) {
+            if (!error.isDamage()) throw;
+            GameServiceStore::Recover(_file);
+            Run(work);
+        }
+        return true;
+    } catch (const DatabaseError& error) {
+        return fail(error);
+    } catch (const std::filesystem::filesystem_error& error) {
+        return fail(error);
+    }
+}
+
+void LocalGameService::Run(const Work& work) {
     try {
         if (!_store) _store.emplace(_file);
         work(*_store);
-        return true;
-    } catch (const DatabaseError& error) {
-        Log::Warning(fmt::format("The game service cannot use {}: {}.", _file.string(), error.what()));
+    } catch (...) {
         _store.reset();
-        return false;
+        throw;
     }
+}
+
+void LocalGameService::BackUp() {
+    Attempt([](GameServiceStore& store) { store.BackUp(); });
 }
 
 void LocalGameService::Authenticate(OnResult onResult) {
@@ -77,7 +100,10 @@ void LocalGameService::SignIn(const std::function<Profile(GameServiceStore&)>& p
         store.setLastProfile(profile.ID);
         _user = profile;
     });
-    if (success) SignInBanner::Show(_user->userName);
+    if (success) {
+        BackUp();
+        SignInBanner::Show(_user->userName);
+    }
     AnswerLater(onResult, success);
 }
 
@@ -101,13 +127,14 @@ void LocalGameService::ShowChooser(const std::vector<Profile>& profiles, const O
 }
 
 void LocalGameService::SignOut() {
-    Attempt([](GameServiceStore& store) { store.setLastProfile(""); });
+    if (Attempt([](GameServiceStore& store) { store.setLastProfile(""); })) BackUp();
     _user.reset();
 }
 
 void LocalGameService::LoadProfiles(std::vector<std::string> IDs, std::function<void(std::vector<Profile>)> onResult) {
     std::vector<Profile> found;
     Attempt([&](GameServiceStore& store) {
+        found.clear();
         for (const std::string& ID : IDs) {
             if (const std::optional<Profile> profile = store.FindProfile(ID)) found.push_back(*profile);
         }
@@ -167,6 +194,7 @@ void LocalGameService::ShowAchievements() {
 void LocalGameService::ShowLeaderboards() {
     std::vector<ServiceListView::Section> sections;
     const bool success = AttemptAsUser([&](GameServiceStore& store) {
+        sections.clear();
         for (const GameServiceListing::Entry& board : Listing().leaderboards) {
             sections.push_back({board.title});
             for (const Score& score : store.LoadPage({board.ID, PageStart::TopScores, VIEW_ROW_COUNT}, "").scores) {

@@ -26,8 +26,9 @@ struct GameServiceListing {
 };
 
 /// A game service that lives in one file on this computer, for the people who play on it. The first sign-in makes a
-/// profile, later ones take the last profile, and after a sign-out the player chooses. When the file is locked, damaged
-/// or unwritable, the operation fails and is logged.
+/// profile, later ones take the last profile, and after a sign-out the player chooses. Each sign-in and sign-out backs
+/// the file up; a damaged file is kept aside, and the backup takes its place, or a new file when there is none whole.
+/// When the file is locked or unwritable, the operation fails and is logged.
 class LocalGameService : public GameServiceSdk, public std::enable_shared_from_this<LocalGameService> {
 public:
     static constexpr const char* FILENAME = "GameService.sqlite";
@@ -62,10 +63,13 @@ public:
 private:
     using Work = std::function<void(GameServiceStore&)>;
 
-    /// Whether `work` ran to its end.
+    /// Whether `work` ran to its end. Once the file is found damaged and recovered, `work` runs again from its start.
     bool Attempt(const Work& work);
     /// The same, for work that needs a signed-in player.
     bool AttemptAsUser(const Work& work) { return _user && Attempt(work); }
+    void Run(const Work& work);
+    /// Makes the copy that a damaged file comes back from hold the profiles as they are now.
+    void BackUp();
 
     void SignIn(const std::function<Profile(GameServiceStore&)>& pick, const OnResult& onResult);
     void ShowChooser(const std::vector<Profile>& profiles, const OnResult& onResult);
