@@ -42,7 +42,7 @@ damage() {
 play "$work/good" Progress.play || fail "making the player"
 play "$work/good" SeesProgress.play || fail "starting again"
 has_progress() {
-    base64 -d "$1" | grep -q "coin.value{BPP.Separator}300000"
+    [[ $(base64 -d "$1") == *"coin.value{BPP.Separator}300000"* ]]
 }
 has_progress "$work/good/$save.bak" || fail "the second start did not back up the player"
 
