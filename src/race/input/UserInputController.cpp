@@ -37,17 +37,21 @@ void UserInputController::Initialize(int, MotorbikeController&) {
             break;
         case Scheme::Touch1:
             touchController.leftAreaReturn = touchController.rightAreaReturn = true;
-            touchController.Initialize(std::bind_front(&Self::OnTouchController1Input, this));
+            touchController.Initialize(std::bind_front(
+                _reversed ? &Self::OnTouchController1ReverseInput : &Self::OnTouchController1Input, this));
             onInput(InputCode::AcceleratorBrake, 0);  // A computer rider may have left the throttle open.
             break;
         case Scheme::Touch2:
             touchController.leftAreaReturn = !_reversed;
             touchController.rightAreaReturn = _reversed;
-            touchController.Initialize(std::bind_front(&Self::OnTouchController2Input, this));
+            touchController.Initialize(std::bind_front(
+                _reversed ? &Self::OnTouchController2ReverseInput : &Self::OnTouchController2Input, this));
             onInput(InputCode::AcceleratorBrake, 1);
             break;
         case Scheme::Accelerometer1:
-            accelerationController1.Initialize(std::bind_front(&Self::OnAccelerationController1Input, this));
+            accelerationController1.Initialize(std::bind_front(
+                _reversed ? &Self::OnAccelerationController1ReverseInput : &Self::OnAccelerationController1Input,
+                this));
             break;
         case Scheme::Accelerometer2:
             accelerationController2.Initialize(std::bind_front(&Self::OnAccelerationController2Input, this));
@@ -84,17 +88,39 @@ void UserInputController::OnButtonControllerInput(float x, float y) {
 }
 
 void UserInputController::OnTouchController1Input(const InGamePointController::PointData& slot) {
-    if (slot.leftArea != _reversed) {
+    if (slot.leftArea) {
         onInput(InputCode::Handle, slot.positionRatio.x);
     } else {
         onInput(InputCode::AcceleratorBrake, slot.positionRatio.y);
     }
 }
 
-void UserInputController::OnTouchController2Input(const InGamePointController::PointData& slot) {
-    if (slot.leftArea != _reversed) {
+void UserInputController::OnTouchController1ReverseInput(const InGamePointController::PointData& slot) {
+    if (slot.leftArea) {
+        onInput(InputCode::AcceleratorBrake, slot.positionRatio.y);
+    } else {
         onInput(InputCode::Handle, slot.positionRatio.x);
-    } else if (slot.phase == TouchPhase::Began) {
+    }
+}
+
+void UserInputController::OnTouchController2Input(const InGamePointController::PointData& slot) {
+    if (slot.leftArea) {
+        onInput(InputCode::Handle, slot.positionRatio.x);
+    } else {
+        SendTouchController2Pedal(slot);
+    }
+}
+
+void UserInputController::OnTouchController2ReverseInput(const InGamePointController::PointData& slot) {
+    if (slot.leftArea) {
+        SendTouchController2Pedal(slot);
+    } else {
+        onInput(InputCode::Handle, slot.positionRatio.x);
+    }
+}
+
+void UserInputController::SendTouchController2Pedal(const InGamePointController::PointData& slot) {
+    if (slot.phase == TouchPhase::Began) {
         onInput(InputCode::AcceleratorBrake, -1);
     } else if (slot.phase == TouchPhase::Ended) {
         onInput(InputCode::AcceleratorBrake, 1);
@@ -102,10 +128,13 @@ void UserInputController::OnTouchController2Input(const InGamePointController::P
 }
 
 void UserInputController::OnAccelerationController1Input(float x, bool left, bool right) {
-    const bool brakes = _reversed ? right : left;
-    const bool accelerates = _reversed ? left : right;
     onInput(InputCode::Handle, x);
-    onInput(InputCode::AcceleratorBrake, brakes ? -1.0f : accelerates ? 1.0f : 0.0f);
+    onInput(InputCode::AcceleratorBrake, left ? -1.0f : right ? 1.0f : 0.0f);
+}
+
+void UserInputController::OnAccelerationController1ReverseInput(float x, bool left, bool right) {
+    onInput(InputCode::Handle, x);
+    onInput(InputCode::AcceleratorBrake, right ? -1.0f : left ? 1.0f : 0.0f);
 }
 
 void UserInputController::OnAccelerationController2Input(float x, bool touch) {

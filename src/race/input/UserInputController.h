@@ -32,11 +32,16 @@ public:
     InGameAccelerationController2 accelerationController2;
 
 private:
-    // Each serves both layouts: reversing swaps what the two sides of the screen do.
+    // The reversed layouts swap what the two sides of the screen do.
     void OnButtonControllerInput(float x, float y);
     void OnTouchController1Input(const InGamePointController::PointData& slot);
+    void OnTouchController1ReverseInput(const InGamePointController::PointData& slot);
     void OnTouchController2Input(const InGamePointController::PointData& slot);
+    void OnTouchController2ReverseInput(const InGamePointController::PointData& slot);
+    /// The pedal side of the second drag scheme: a finger down brakes, and lifting it opens the throttle.
+    void SendTouchController2Pedal(const InGamePointController::PointData& slot);
     void OnAccelerationController1Input(float x, bool left, bool right);
+    void OnAccelerationController1ReverseInput(float x, bool left, bool right);
     void OnAccelerationController2Input(float x, bool touch);
 
     Scheme _scheme = Scheme::Touch2;
