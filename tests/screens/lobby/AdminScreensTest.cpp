@@ -3,8 +3,10 @@
 #include "app/TrialRace.h"
 #include "data/GameData.h"
 #include "engine/host/Host.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "foundation/storage/PlayerPrefs.h"
+#include "foundation/tools/SingleTool.h"
 #include "race/flow/InGameManager.h"
 #include "race/motorbike/MotorbikeController.h"
 #include "screens/lobby/admin/UI_AdminAudio.h"
@@ -25,9 +27,9 @@ TEST_F(AdminScreensTest, ATunedTopSpeedIsSavedAndRiddenInTheNextRace) {
     GameSetting::instance().Load();
     const auto& screen = *UI::Show<UI_AdminMotorbike>();
     RunSeconds(0.5f);
-    TapMiddleOf(*screen.UI_torque.slider);
+    TapMiddleOf(*screen.UI_torque);
     TapButton("Reset all");
-    TapMiddleOf(*screen.UI_speed.slider);
+    TapMiddleOf(*screen.UI_speed);
     TapButton("Tavrin Wasp");
     PressBack();
 
@@ -56,15 +58,22 @@ TEST_F(AdminScreensTest, EachSettingsEntryHasARowAndTheDefaultsAreItsMotorbikes)
     }
     const GameSetting::AdminMotorbike& first = setting.adminMotorbikes[1];
     TapButton(first.companyModelName);
-    EXPECT_FLOAT_EQ(screen.UI_speed.defaultSlider->value(), first.motorbike->speed.totalTop() / UI_Shop::MAX_SPEED);
-    EXPECT_FLOAT_EQ(screen.UI_curve.defaultSlider->value(),
+    EXPECT_FLOAT_EQ(screen.UI_defaultSpeed->value(), first.motorbike->speed.totalTop() / UI_Shop::MAX_SPEED);
+    EXPECT_FLOAT_EQ(screen.UI_defaultCurve->value(),
                     first.motorbike->totalCurveResistance() / UI_Shop::SHOW_CURVE_DIV / UI_Shop::MAX_CURVE);
     EXPECT_EQ(first.motorbike->speed.top, records.front().speed);
+    EXPECT_FLOAT_EQ(screen.UI_baseSpeed, first.motorbike->speed.totalTop());
+
+    // Back on the model's own value, the offset is none, and the label shows the value itself.
+    screen.UI_speed->setValue(0.5f);
+    screen.UI_speed->setValue(screen.UI_defaultSpeed->value());
+    EXPECT_EQ(first.speed, 0);
+    EXPECT_EQ(screen.UI_speedLabel->text(), SingleTool::ToStringN_(screen.UI_baseSpeed));
 
     // A model that the catalogue no longer has keeps its offsets, on defaults of nothing.
     TapButton("Retired Model");
-    EXPECT_EQ(screen.UI_speed.defaultSlider->value(), 0);
-    EXPECT_FLOAT_EQ(screen.UI_speed.slider->value(), 30 / UI_Shop::MAX_SPEED);
+    EXPECT_EQ(screen.UI_defaultSpeed->value(), 0);
+    EXPECT_FLOAT_EQ(screen.UI_speed->value(), 30 / UI_Shop::MAX_SPEED);
     EXPECT_FLOAT_EQ(setting.adminMotorbikes.front().speed, 30);
 
     const Ref<MotorbikeController> motorbike = first.motorbike;

@@ -13,15 +13,13 @@ namespace vantrel {
 
 namespace {
 
-using Dial = UI_AdminMotorbike::Dial;
-
 constexpr float ROW_SPACING = 57.8f;
 
-/// Labels the dial, and returns how far it stands from the model's own value.
-float ReadOffset(const Dial& dial, float maximum) {
-    const float value = dial.slider->value() * maximum;
-    dial.label->setText(SingleTool::ToStringN_(value));
-    return dial.slider->value() == dial.defaultSlider->value() ? 0 : value - dial.base;
+/// Labels the slider's value, and returns how far it stands from the model's own value.
+float ReadOffset(const Slider& slider, Label& label, const Slider& defaultSlider, float base, float maximum) {
+    const float value = slider.value() * maximum;
+    label.setText(SingleTool::ToStringN_(value));
+    return slider.value() == defaultSlider.value() ? 0 : value - base;
 }
 
 float DefaultSpeed(const MotorbikeController& motorbike) {
@@ -40,19 +38,12 @@ float DefaultBrake(const MotorbikeController& motorbike) {
     return motorbike.TotalBrakeTorque(0);
 }
 
-void ShowOffset(Dial& dial, float base, float offset, float maximum) {
-    dial.base = base;
-    dial.defaultSlider->setValue(base / maximum);
-    dial.slider->setValue((base + offset) / maximum);
+void ShowOffset(Slider& slider, Slider& defaultSlider, float base, float offset, float maximum) {
+    defaultSlider.setValue(base / maximum);
+    slider.setValue((base + offset) / maximum);
 }
 
 }  // namespace
-
-void Dial::Describe(Fields& fields) {
-    fields.Add("slider", slider);
-    fields.Add("label", label);
-    fields.Add("defaultSlider", defaultSlider);
-}
 
 void UI_AdminMotorbike::Describe(Fields& fields) {
     AdminScreen::Describe(fields);
@@ -62,6 +53,14 @@ void UI_AdminMotorbike::Describe(Fields& fields) {
     fields.Add("UI_torque", UI_torque);
     fields.Add("UI_curve", UI_curve);
     fields.Add("UI_brake", UI_brake);
+    fields.Add("UI_speedLabel", UI_speedLabel);
+    fields.Add("UI_torqueLabel", UI_torqueLabel);
+    fields.Add("UI_curveLabel", UI_curveLabel);
+    fields.Add("UI_brakeLabel", UI_brakeLabel);
+    fields.Add("UI_defaultSpeed", UI_defaultSpeed);
+    fields.Add("UI_defaultTorque", UI_defaultTorque);
+    fields.Add("UI_defaultCurve", UI_defaultCurve);
+    fields.Add("UI_defaultBrake", UI_defaultBrake);
     fields.Handler("UI_OnSpeedValueChange", &UI_AdminMotorbike::UI_OnSpeedValueChange);
     fields.Handler("UI_OnTorqueValueChange", &UI_AdminMotorbike::UI_OnTorqueValueChange);
     fields.Handler("UI_OnCurveValueChange", &UI_AdminMotorbike::UI_OnCurveValueChange);
@@ -100,37 +99,41 @@ MotorbikeController* UI_AdminMotorbike::BuildHidden(const MotorbikeData& record)
     return motorbike;
 }
 
-GameSetting::AdminMotorbike& UI_AdminMotorbike::selectedMotorbike() const {
-    return *GameSetting::instance().FindAdminMotorbike(_selectedItem->name());
-}
-
 // A model that the catalogue no longer has keeps its row and its offsets, on defaults of 0.
 void UI_AdminMotorbike::ShowItem(const std::string& name) {
-    const GameSetting::AdminMotorbike& entry = *GameSetting::instance().FindAdminMotorbike(name);
-    const MotorbikeController* motorbike = entry.motorbike;
+    _selectedMotorbike = GameSetting::instance().FindAdminMotorbike(name);
+    const MotorbikeController* motorbike = _selectedMotorbike->motorbike;
     const auto base = [motorbike](float (*read)(const MotorbikeController&)) {
         return motorbike ? read(*motorbike) : 0;
     };
-    ShowOffset(UI_speed, base(DefaultSpeed), entry.speed, UI_Shop::MAX_SPEED);
-    ShowOffset(UI_torque, base(DefaultTorque), entry.torque, UI_Shop::MAX_TORQUE);
-    ShowOffset(UI_curve, base(DefaultCurve), entry.curve, UI_Shop::MAX_CURVE);
-    ShowOffset(UI_brake, base(DefaultBrake), entry.brake, UI_Shop::MAX_BRAKE);
+    UI_baseSpeed = base(DefaultSpeed);
+    UI_baseTorque = base(DefaultTorque);
+    UI_baseCurve = base(DefaultCurve);
+    UI_baseBrake = base(DefaultBrake);
+    ShowOffset(*UI_speed, *UI_defaultSpeed, UI_baseSpeed, _selectedMotorbike->speed, UI_Shop::MAX_SPEED);
+    ShowOffset(*UI_torque, *UI_defaultTorque, UI_baseTorque, _selectedMotorbike->torque, UI_Shop::MAX_TORQUE);
+    ShowOffset(*UI_curve, *UI_defaultCurve, UI_baseCurve, _selectedMotorbike->curve, UI_Shop::MAX_CURVE);
+    ShowOffset(*UI_brake, *UI_defaultBrake, UI_baseBrake, _selectedMotorbike->brake, UI_Shop::MAX_BRAKE);
 }
 
 void UI_AdminMotorbike::UI_OnSpeedValueChange() {
-    selectedMotorbike().speed = ReadOffset(UI_speed, UI_Shop::MAX_SPEED);
+    _selectedMotorbike->speed =
+        ReadOffset(*UI_speed, *UI_speedLabel, *UI_defaultSpeed, UI_baseSpeed, UI_Shop::MAX_SPEED);
 }
 
 void UI_AdminMotorbike::UI_OnTorqueValueChange() {
-    selectedMotorbike().torque = ReadOffset(UI_torque, UI_Shop::MAX_TORQUE);
+    _selectedMotorbike->torque =
+        ReadOffset(*UI_torque, *UI_torqueLabel, *UI_defaultTorque, UI_baseTorque, UI_Shop::MAX_TORQUE);
 }
 
 void UI_AdminMotorbike::UI_OnCurveValueChange() {
-    selectedMotorbike().curve = ReadOffset(UI_curve, UI_Shop::MAX_CURVE);
+    _selectedMotorbike->curve =
+        ReadOffset(*UI_curve, *UI_curveLabel, *UI_defaultCurve, UI_baseCurve, UI_Shop::MAX_CURVE);
 }
 
 void UI_AdminMotorbike::UI_OnBrakeValueChange() {
-    selectedMotorbike().brake = ReadOffset(UI_brake, UI_Shop::MAX_BRAKE);
+    _selectedMotorbike->brake =
+        ReadOffset(*UI_brake, *UI_brakeLabel, *UI_defaultBrake, UI_baseBrake, UI_Shop::MAX_BRAKE);
 }
 
 void UI_AdminMotorbike::UI_OnResetClick() {

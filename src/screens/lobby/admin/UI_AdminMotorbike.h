@@ -13,22 +13,15 @@ struct MotorbikeData;
 /// Edits offsets to each motorbike model's performance. They are saved with the settings, and apply from the next race.
 class UI_AdminMotorbike final : public AdminScreen {
 public:
-    /// The controls of one of the four values.
-    struct Dial {
-        Ref<Slider> slider;
-        Ref<Label> label;
-        Ref<Slider> defaultSlider;
-        float base = 0;  ///< the selected model's own value, from its motorbike
-
-        void Describe(Fields& fields);
-    };
-
     Ref<GameObject> UI_reset;
     Ref<GameObject> UI_controller;
-    Dial UI_speed;
-    Dial UI_torque;
-    Dial UI_curve;
-    Dial UI_brake;
+
+    // For each of the four values: the slider that sets it, its value, a bar at the model's own value, and that value,
+    // which comes from the selected model's motorbike.
+    Ref<Slider> UI_speed, UI_torque, UI_curve, UI_brake;
+    Ref<Label> UI_speedLabel, UI_torqueLabel, UI_curveLabel, UI_brakeLabel;
+    Ref<Slider> UI_defaultSpeed, UI_defaultTorque, UI_defaultCurve, UI_defaultBrake;
+    float UI_baseSpeed = 0, UI_baseTorque = 0, UI_baseCurve = 0, UI_baseBrake = 0;
 
     void Describe(Fields& fields) override;
 
@@ -44,9 +37,10 @@ private:
     void ShowItem(const std::string& name) override;
 
     MotorbikeController* BuildHidden(const MotorbikeData& record);
-    GameSetting::AdminMotorbike& selectedMotorbike() const;
 
     Ref<GameObject> _motorbikes;  ///< Inactive: holds the entries' motorbikes.
+    /// The selected row's entry. The settings keep their entries for as long as the screen is open.
+    GameSetting::AdminMotorbike* _selectedMotorbike = nullptr;
 };
 
 }  // namespace vantrel

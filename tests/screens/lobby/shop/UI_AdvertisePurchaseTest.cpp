@@ -134,5 +134,24 @@ TEST_F(PurchaseTest, ATireWithoutAPriceLeavesTheRowsButtonsAsTheyWere) {
     data.tireDatas[1].coin = shipped;
 }
 
+// A tire's advert row, like an engine oil's, waits for its limiter: were it left ready, the next advert would not
+// wait for the recharge.
+TEST_F(PurchaseTest, AnAdvertRowWaitsForItsLimiterOnBothRepairScreens) {
+    const auto waits = [&]<class Screen>(TimeItemData& limiter) {
+        limiter.setValue(0);
+        limiter.UpdateAll();
+        auto& screen = Open<Screen>();
+        const UI_Shop_UILinker& row = Row(screen, 0);
+        EXPECT_TRUE(row.advertiseButton->gameObject().activeSelf());
+        EXPECT_FALSE(row.advertiseButton->isEnabled());
+        EXPECT_TRUE(row.advertiseTime->gameObject().activeSelf());
+        EXPECT_FALSE(row.advertise->gameObject().activeSelf());
+        screen.Close();
+        RunSeconds(1.2f);
+    };
+    waits.operator()<UI_PurchaseEngineOil>(data.engineOilAdvertise);
+    waits.operator()<UI_PurchaseTire>(data.tireAdvertise);
+}
+
 }  // namespace
 }  // namespace vantrel
