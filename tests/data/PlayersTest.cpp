@@ -118,16 +118,20 @@ TEST_F(PlayersTest, QuittingWaitsFiveSecondsAtMostForAScoreRequest) {
     EXPECT_TRUE(Application::isQuitRequested());
 }
 
-TEST_F(PlayersTest, APauseMutesTheGameOnlyOutsideARace) {
+TEST_F(PlayersTest, APauseSavesEverywhereAndMutesTheGameOnlyOutsideARace) {
     WriteAsset("Scenes/InGame - Test.yaml", "{}");
     StartAs("");
     for (const auto& [scene, volume] : {std::pair{"Initialize2", 0}, {"InGame - Test", 1}}) {
+        SCOPED_TRACE(scene);
         Scenes::Load(scene);
         RunFrames(1);
+        TakeFile();
         Engine::SetPaused(Engine::PauseReason::Background, true);
         EXPECT_EQ(AudioController::instance()->allVolume, volume);
+        EXPECT_TRUE(TakeFile()) << "the pause saved";
         Engine::SetPaused(Engine::PauseReason::Background, false);
         EXPECT_EQ(AudioController::instance()->allVolume, 1);
+        EXPECT_FALSE(TakeFile()) << "the return saved";
     }
 }
 

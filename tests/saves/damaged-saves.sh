@@ -9,9 +9,10 @@ here=$(dirname "$(readlink -f "$0")")
 work=$(mktemp -d)
 trap 'chmod -R u+rwX "$work"; rm -rf "$work"' EXIT
 save=BrenthPlayerPrefs.dat
+player=()  # the command that a start runs under, when it must not be the superuser's
 
 play() {
-    "$build/vantrel-dev" play --data-dir "$1" "$here/$2" >"$work/log" 2>&1
+    "${player[@]}" "$build/vantrel-dev" play --data-dir "$1" "$here/$2" >"$work/log" 2>&1
 }
 
 fail() {
@@ -67,13 +68,23 @@ for case in unreadable folder; do
         folder=$work/$case-$name
         cp -a "$work/good" "$folder"
         if [[ $case == unreadable ]]; then
-            ((EUID != 0)) || continue  # nothing keeps the superuser out
+            if ((EUID == 0)); then
+                # Nothing keeps the superuser out, so the game starts as nobody, where nobody can reach it.
+                player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+                chmod 711 "$work"
+                if ! "${player[@]}" test -x "$build/vantrel-dev" -a -r "$build/assets" -a -r "$here/SeesProgress.play" 2>/dev/null; then
+                    player=()
+                    continue
+                fi
+                chown -R 65534:65534 "$folder"
+            fi
             chmod 000 "$folder/$name"
         else
             rm "$folder/$name"
             mkdir "$folder/$name"
         fi
         ! play "$folder" SeesProgress.play || fail "$case $name: the game started"
+        player=()
         grep -q "cannot read $folder/$name: " "$work/log" || fail "$case $name: the game did not say why it stopped"
         chmod -R u+rwX "$folder"
         for other in "$save" "$save.bak"; do

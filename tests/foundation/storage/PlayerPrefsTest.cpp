@@ -89,10 +89,25 @@ TEST(InvariantTextTest, WritesTheShortestFloat) {
 
 TEST_F(PlayerPrefsTest, RestoresAMissingFileFromTheAndroidFolderAfterTheBackup) {
     Host::Install<AndroidBridge>(std::make_shared<DesktopAndroid>(folder));
-    std::ofstream(folder + "/BrenthPlayerPrefs.dat") << Encode("i|a|4;");
-    EXPECT_EQ(PlayerPrefs::GetInt("a"), 4);
-    EXPECT_EQ(FileText(), Encode("i|a|4;"));
-    EXPECT_EQ(FileText(".bak"), "missing");
+    const std::string android = folder + "/BrenthPlayerPrefs.dat";
+    const std::string missing = "missing";
+    // A whole copy in the Android folders comes first; the backup stands in for one that is not whole.
+    for (const auto& [androidCopy, backup, restored] : {
+             std::tuple{Encode("i|a|4;"), missing, Encode("i|a|4;")},
+             {Encode("i|a|4;"), Encode("i|a|5;"), Encode("i|a|4;")},
+             {std::string("not a save!"), Encode("i|a|5;"), Encode("i|a|5;")},
+         }) {
+        SCOPED_TRACE(androidCopy + " beside " + backup);
+        std::filesystem::remove(path);
+        std::filesystem::remove(path + ".bak");
+        std::ofstream(android) << androidCopy;
+        if (backup != missing) WriteFile(backup, ".bak");
+        PlayerPrefs::Close();
+        EXPECT_EQ(PlayerPrefs::BuildSaveContents(), restored);
+        EXPECT_EQ(FileText(), restored);
+        EXPECT_EQ(FileText(".bak"), backup) << "the backup was taken before the restore";
+        EXPECT_EQ(WholeFile::Read(android), androidCopy) << "another app's folder is only read";
+    }
 }
 
 /// Copies of the file as the game writes them, with digests: the player's coins and level.
