@@ -11,6 +11,7 @@
 #include "foundation/text/Localization.h"
 #include "foundation/tools/CTime.h"
 #include "foundation/tools/Timers.h"
+#include "foundation/tools/WaitConditions.h"
 #include "foundation/tools/stringTool.h"
 #include "foundation/ui/UI_Popup.h"
 #include "foundation/ui/UI_Wait.h"
@@ -23,17 +24,26 @@ namespace {
 constexpr const char* SAVE_FAILED_MESSAGE =
     "Your progress could not be saved: {0}.\nThe game keeps it and saves it as soon as it can.";
 
+bool IsInRace() {
+    return Scenes::activeName().find("InGame") != std::string::npos;
+}
+
 }  // namespace
 
 void GameRealtimeManager::Created() {
     mainThread = std::this_thread::get_id();
-    // A save may fail in the middle of a screen's work, so the popup waits for the frame's delayed calls.
-    Brenth::PlayerPrefs::saveFailed().Add(*this, [this](const std::string& reason) {
-        Invoke(0, [reason] {
-            UI_Popup::ShowOK(UI_Popup::DEFAULT_TITLE,
-                             stringTool::Format(Localization::Get(SAVE_FAILED_MESSAGE), {reason}), true, 0);
-        });
-    });
+    Brenth::PlayerPrefs::saveFailed().Add(*this,
+                                          [this](const std::string& reason) { StartRoutine(TellSaveFailed(reason)); });
+}
+
+Routine GameRealtimeManager::TellSaveFailed(std::string reason) {
+    // A save may fail in the middle of a screen's work, and a popup in a race would take the rider's hands off the
+    // bars: it waits for the next frame, and for the race to end.
+    co_await NextFrame();
+    co_await WaitTrue(IsInRace);
+    if (!Brenth::PlayerPrefs::isFailing()) co_return;
+    UI_Popup::ShowOK(UI_Popup::DEFAULT_TITLE, stringTool::Format(Localization::Get(SAVE_FAILED_MESSAGE), {reason}),
+                     true, 0);
 }
 
 void GameRealtimeManager::SaveAll() {
@@ -51,8 +61,7 @@ void GameRealtimeManager::ApplicationQuit() {
 void GameRealtimeManager::ApplicationPaused(bool paused) {
     Screen::neverSleep = true;
     if (std::exchange(applicationPause, paused) == paused) return;
-    const bool isInRace = Scenes::activeName().find("InGame") != std::string::npos;
-    if (auto* audio = isInRace ? nullptr : AudioController::instance()) audio->allVolume = paused ? 0 : 1;
+    if (auto* audio = IsInRace() ? nullptr : AudioController::instance()) audio->allVolume = paused ? 0 : 1;
     if (paused) SaveAll();
 }
 

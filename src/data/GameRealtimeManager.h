@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <thread>
 
 #include "foundation/tools/SingletonMonoBehaviour.h"
@@ -7,8 +8,8 @@
 namespace vantrel {
 
 /// Saves the settings and the game data in one write whenever the application is paused and when it quits, and mutes a
-/// paused application outside a race. When a save fails after one that did not, it tells the player, once: the state
-/// waits in memory for the next save that works.
+/// paused application outside a race. When a save fails after one that did not, it tells the player once, after the
+/// race if one is running: the state waits in memory for the next save that works.
 class GameRealtimeManager : public SingletonMonoBehaviour<GameRealtimeManager> {
 public:
     static constexpr int GARBAGE_COLLECT_TIME = 5;
@@ -33,6 +34,8 @@ private:
     void ApplicationQuitting() override;
 
     Routine QuitProcess();
+    /// Outside a race, while the saves still fail.
+    Routine TellSaveFailed(std::string reason);
 };
 
 }  // namespace vantrel

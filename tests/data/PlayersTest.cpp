@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "data/BugFix.h"
 #include "data/GameData.h"
 #include "data/GameRealtimeManager.h"
@@ -7,8 +9,10 @@
 #include "engine/host/Host.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Label.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/storage/PlayerPrefsTool.h"
+#include "foundation/ui/UI_Popup.h"
 #include "services/gameservices/GameServiceHelper.h"
 #include "support/SaveFileTest.h"
 
@@ -132,6 +136,34 @@ TEST_F(PlayersTest, APauseSavesEverywhereAndMutesTheGameOnlyOutsideARace) {
         Engine::SetPaused(Engine::PauseReason::Background, false);
         EXPECT_EQ(AudioController::instance()->allVolume, 1);
         EXPECT_FALSE(TakeFile()) << "the return saved";
+    }
+}
+
+TEST_F(PlayersTest, AFailedSaveIsToldAfterTheRaceAndOnlyWhileSavesStillFail) {
+    WriteAsset("Scenes/InGame - Test.yaml", "{}");
+    StartAs("");
+    const auto toldText = []() -> std::string {
+        const UI_Popup* popup = UI::focus ? UI::focus->GetComponent<UI_Popup>() : nullptr;
+        return popup ? popup->UI_contents->text() : "";
+    };
+    for (const bool isMendedInTheRace : {true, false}) {
+        SCOPED_TRACE(isMendedInTheRace);
+        Scenes::Load("InGame - Test");
+        RunFrames(1);
+        TakeFile();
+        std::filesystem::create_directory(path);  // No file can be put in its place.
+        PlayerPrefs::Save();
+        PlayerPrefs::Save();
+        RunFrames(3);
+        EXPECT_EQ(toldText(), "") << "the race goes on undisturbed";
+        if (isMendedInTheRace) {
+            std::filesystem::remove(path);
+            PlayerPrefs::Save();
+        }
+        Scenes::Load("Initialize2");
+        RunFrames(3);
+        const testing::Matcher<std::string> told = testing::HasSubstr("could not be saved: Is a directory");
+        EXPECT_THAT(toldText(), isMendedInTheRace ? testing::IsEmpty() : told);
     }
 }
 
