@@ -22,10 +22,7 @@ namespace {
 
 class LobbyTest : public ShopTest {
 protected:
-    LobbyTest() {
-        GameSetting::instance().IsTutorial(GameSetting::Tutorial::Lobby);
-        GameSetting::instance().download15MillionBonus500Oil = false;
-    }
+    LobbyTest() { SkipTheLobbysGreetings(); }
 
     static UI_Lobby_TotalInformation& EnterLobby() {
         Scenes::Load("Lobby");

@@ -10,8 +10,7 @@ namespace {
 class SettingTest : public ShopTest {
 protected:
     SettingTest() {
-        GameSetting::instance().IsTutorial(GameSetting::Tutorial::Lobby);
-        GameSetting::instance().download15MillionBonus500Oil = false;
+        SkipTheLobbysGreetings();
         Scenes::Load("Lobby");
         RunSeconds(0.5f);
     }

@@ -37,6 +37,12 @@ protected:
 
     static std::string FocusName() { return UI::focus ? UI::focus->name() : ""; }
 
+    /// The lobby opens with neither its tutorial nor the download bonus in the way.
+    static void SkipTheLobbysGreetings() {
+        GameSetting::instance().IsTutorial(GameSetting::Tutorial::Lobby);
+        GameSetting::instance().download15MillionBonus500Oil = false;
+    }
+
     GameData& data = GameData::instance();
 };
 
