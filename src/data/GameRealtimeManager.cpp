@@ -8,6 +8,7 @@
 #include "foundation/audio/AudioController.h"
 #include "foundation/storage/PlayerPrefs.h"
 #include "foundation/storage/PlayerPrefsTool.h"
+#include "foundation/text/ErrorReason.h"
 #include "foundation/text/Localization.h"
 #include "foundation/tools/CTime.h"
 #include "foundation/tools/Timers.h"
@@ -33,17 +34,17 @@ bool IsInRace() {
 void GameRealtimeManager::Created() {
     mainThread = std::this_thread::get_id();
     Brenth::PlayerPrefs::saveFailed().Add(*this,
-                                          [this](const std::string& reason) { StartRoutine(TellSaveFailed(reason)); });
+                                          [this](std::error_code error) { StartRoutine(TellSaveFailed(error)); });
 }
 
-Routine GameRealtimeManager::TellSaveFailed(std::string reason) {
+Routine GameRealtimeManager::TellSaveFailed(std::error_code error) {
     // A save may fail in the middle of a screen's work, and a popup in a race would take the rider's hands off the
     // bars: it waits for the next frame, and for the race to end.
     co_await NextFrame();
     co_await WaitTrue(IsInRace);
     if (!Brenth::PlayerPrefs::isFailing()) co_return;
-    UI_Popup::ShowOK(UI_Popup::DEFAULT_TITLE, stringTool::Format(Localization::Get(SAVE_FAILED_MESSAGE), {reason}),
-                     true, 0);
+    UI_Popup::ShowOK(UI_Popup::DEFAULT_TITLE,
+                     stringTool::Format(Localization::Get(SAVE_FAILED_MESSAGE), {ErrorReason(error)}), true, 0);
 }
 
 void GameRealtimeManager::SaveAll() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "foundation/tools/SingletonMonoBehaviour.h"
@@ -35,7 +36,7 @@ private:
 
     Routine QuitProcess();
     /// Outside a race, while the saves still fail.
-    Routine TellSaveFailed(std::string reason);
+    Routine TellSaveFailed(std::error_code error);
 };
 
 }  // namespace vantrel

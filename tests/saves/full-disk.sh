@@ -34,7 +34,7 @@ saved=$(stat -c %s "$folder/BrenthPlayerPrefs.dat")
 
 prlimit --pid "$GAME_PID" --fsize=1000:unlimited
 send "set coin 123456"
-send "until text \"Your progress could not be saved: File too large.\" 5"
+send "until text \"Your progress could not be saved: the file would be larger than the system allows.\" 5"
 send "expect saved coin.value 300000"
 send "press OK"
 send "set coin 123457"

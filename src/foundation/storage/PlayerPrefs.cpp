@@ -244,12 +244,12 @@ const std::string& PlayerPrefs::BuildSaveContents() {
 void PlayerPrefs::Save() {
     Store& store = OpenStore();
     const std::error_code error = Write(store.path, BuildSaveContents());
-    if (error && !std::exchange(store.isFailing, true)) saveFailed()(error.message());
+    if (error && !std::exchange(store.isFailing, true)) saveFailed()(error);
     if (!error) store.isFailing = false;
 }
 
-Event<const std::string&>& PlayerPrefs::saveFailed() {
-    static Event<const std::string&> event;
+Event<std::error_code>& PlayerPrefs::saveFailed() {
+    static Event<std::error_code> event;
     return event;
 }
 
@@ -259,6 +259,8 @@ bool PlayerPrefs::isFailing() {
 
 UnreadableSaveFile::UnreadableSaveFile(const std::string& path, std::error_code error)
     : std::runtime_error("Vantrel cannot read " + path + ": " + error.message() +
-                         ".\nIt has changed nothing: make the file readable, or move it away, and start again.") {}
+                         ".\nIt has changed nothing: make the file readable, or move it away, and start again."),
+      _path(path),
+      _error(error) {}
 
 }  // namespace vantrel::Brenth

@@ -16,6 +16,14 @@ namespace vantrel::Brenth {
 class UnreadableSaveFile : public std::runtime_error {
 public:
     UnreadableSaveFile(const std::string& path, std::error_code error);
+
+    const std::string& path() const { return _path; }
+    /// The system's reason, or one of `WholeFile::Fault`.
+    std::error_code error() const { return _error; }
+
+private:
+    std::string _path;
+    std::error_code _error;
 };
 
 /// The one table of all saved state, and its file. The first use backs the file up and loads it. Reads and writes touch
@@ -67,8 +75,8 @@ public:
     /// When it fails, the table keeps the state for the next save.
     static void Save();
 
-    /// Told the system's reason when a save fails after one that did not, or as the first.
-    static Event<const std::string&>& saveFailed();
+    /// Told why when a save fails after one that did not, or as the first.
+    static Event<std::error_code>& saveFailed();
     /// The last save did not reach the disk.
     static bool isFailing();
 };

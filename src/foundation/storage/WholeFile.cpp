@@ -54,7 +54,24 @@ std::error_code ReadAll(int file, std::string& contents) {
     }
 }
 
+class FaultCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file"; }
+    std::string message(int fault) const override {
+        switch (static_cast<Fault>(fault)) {
+            case Fault::NotARegularFile: return "Not a regular file";
+            case Fault::TooLarge: return "File too large to be a save";
+        }
+        return "Unknown fault";
+    }
+};
+
 }  // namespace
+
+std::error_code make_error_code(Fault fault) {
+    static const FaultCategory category;
+    return {static_cast<int>(fault), category};
+}
 
 std::optional<std::string> Read(const std::string& path) {
     std::error_code ignored;

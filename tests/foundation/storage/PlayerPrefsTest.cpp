@@ -251,8 +251,8 @@ TEST_F(PlayerPrefsTest, AFileThatCannotBeReadStopsTheStartAndIsLeftAlone) {
 TEST_F(PlayerPrefsTest, ASaveThatRunsOutOfSpaceLeavesTheOldFileAndIsToldOnce) {
     PlayerPrefs::SetInt("coin", 1);
     PlayerPrefs::Save();
-    std::vector<std::string> told;
-    PlayerPrefs::saveFailed().Add([&](const std::string& reason) { told.push_back(reason); });
+    std::vector<std::error_code> told;
+    PlayerPrefs::saveFailed().Add([&](std::error_code error) { told.push_back(error); });
 
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
@@ -267,7 +267,7 @@ TEST_F(PlayerPrefsTest, ASaveThatRunsOutOfSpaceLeavesTheOldFileAndIsToldOnce) {
 
     EXPECT_EQ(FileText(), Encode("i|coin|1;"));
     EXPECT_EQ(FileText(".tmp"), "missing");
-    EXPECT_EQ(told, std::vector<std::string>{std::make_error_code(std::errc::file_too_large).message()});
+    EXPECT_EQ(told, std::vector{std::make_error_code(std::errc::file_too_large)});
 
     PlayerPrefs::Save();
     EXPECT_FALSE(PlayerPrefs::isFailing());
