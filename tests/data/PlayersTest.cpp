@@ -162,7 +162,7 @@ TEST_F(PlayersTest, AFailedSaveIsToldAfterTheRaceAndOnlyWhileSavesStillFail) {
         }
         Scenes::Load("Initialize2");
         RunFrames(3);
-        const testing::Matcher<std::string> told = testing::HasSubstr("could not be saved: Is a directory");
+        const testing::Matcher<std::string> told = testing::HasSubstr("could not be saved: a folder is in its place.");
         EXPECT_THAT(toldText(), isMendedInTheRace ? testing::IsEmpty() : told);
     }
 }
