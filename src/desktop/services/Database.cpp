@@ -1,7 +1,10 @@
 #include "desktop/services/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -25,9 +28,22 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
     return row;
 }
 
+/// How long an operation waits for a lock that another program holds, before it fails.
+constexpr int BUSY_TIMEOUT_MILLISECONDS = 5000;
+
 void Remove(const std::filesystem::path& file) {
     std::filesystem::remove(file.string() + "-journal");
     std::filesystem::remove(file);
+}
+
+/// A rename is only lasting once the folder that holds the name is on the disk too.
+void SyncFolderOf(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool isSynced = descriptor >= 0 && fsync(descriptor) == 0;
+    const std::error_code error(errno, std::generic_category());
+    if (descriptor >= 0) close(descriptor);
+    if (!isSynced) throw std::filesystem::filesystem_error("cannot sync the folder", folder, error);
 }
 
 }  // namespace
@@ -46,7 +62,10 @@ std::int64_t Database::Row::number(int column) const {
 }
 
 Database::Database(const std::filesystem::path& file) {
-    if (sqlite3_open(file.c_str(), &_connection) == SQLITE_OK) return;
+    if (sqlite3_open(file.c_str(), &_connection) == SQLITE_OK) {
+        sqlite3_busy_timeout(_connection, BUSY_TIMEOUT_MILLISECONDS);
+        return;
+    }
     const int code = sqlite3_errcode(_connection);
     const std::string message = sqlite3_errmsg(_connection);
     sqlite3_close(_connection);
@@ -82,8 +101,8 @@ void Database::RunScript(const char* sql) {
     Check(sqlite3_exec(_connection, sql, nullptr, nullptr, nullptr));
 }
 
-void Database::InTransaction(const std::function<void()>& work) {
-    RunScript("BEGIN");
+void Database::RunTransaction(const char* begin, const std::function<void()>& work) {
+    RunScript(begin);
     try {
         work();
         RunScript("COMMIT");
@@ -104,19 +123,27 @@ bool Database::IsWhole() {
 }
 
 void Database::CopyTo(const std::filesystem::path& file) {
-    // A copy that a crash cut short is begun again.
+    // A copy that a crash cut short is begun again, and one that fails is taken away.
     const std::filesystem::path draft = file.string() + ".new";
     Remove(draft);
-    {
-        Database copy(draft);
-        sqlite3_backup* backup = sqlite3_backup_init(copy._connection, "main", _connection, "main");
-        if (!backup) throw DatabaseError(sqlite3_errcode(copy._connection), sqlite3_errmsg(copy._connection));
-        const int stepped = sqlite3_backup_step(backup, -1);
-        const int finished = sqlite3_backup_finish(backup);
-        if (stepped != SQLITE_DONE) throw DatabaseError(stepped, sqlite3_errstr(stepped));
-        copy.Check(finished);
+    try {
+        {
+            Database copy(draft);
+            sqlite3_backup* backup = sqlite3_backup_init(copy._connection, "main", _connection, "main");
+            if (!backup) throw DatabaseError(sqlite3_errcode(copy._connection), sqlite3_errmsg(copy._connection));
+            const int stepped = sqlite3_backup_step(backup, -1);
+            const int finished = sqlite3_backup_finish(backup);
+            if (stepped != SQLITE_DONE) throw DatabaseError(stepped, sqlite3_errstr(stepped));
+            copy.Check(finished);
+        }
+        std::filesystem::rename(draft, file);
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove(draft.string() + "-journal", ignored);
+        std::filesystem::remove(draft, ignored);
+        throw;
     }
-    std::filesystem::rename(draft, file);
+    SyncFolderOf(file);
 }
 
 }  // namespace vantrel

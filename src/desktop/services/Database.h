@@ -27,6 +27,7 @@ private:
 };
 
 /// An open SQLite file. Values only ever reach a statement as bound parameters. Every failure throws `DatabaseError`.
+/// A lock that another program holds is waited for a few seconds before the operation fails.
 class Database {
 public:
     /// A text may hold any bytes.
@@ -49,17 +50,22 @@ public:
     /// Runs several statements without parameters.
     void RunScript(const char* sql);
     /// All of `work` takes effect, or none of it.
-    void InTransaction(const std::function<void()>& work);
+    void InTransaction(const std::function<void()>& work) { RunTransaction("BEGIN", work); }
+    /// The same, for work that writes after it reads. It takes the write lock at its start, where it can wait for
+    /// another program's: once it has read, it could not wait.
+    void InWriteTransaction(const std::function<void()>& work) { RunTransaction("BEGIN IMMEDIATE", work); }
 
     /// Whether every page, row and index checks whole. A damage that shows only on reading counts as not whole.
     bool IsWhole();
-    /// Writes a copy of the whole database to `file`, which is replaced in one step.
+    /// Writes a copy of the whole database to `file`, which is replaced in one step that lasts through a power cut.
+    /// A copy that fails leaves no draft behind.
     void CopyTo(const std::filesystem::path& file);
 
     /// How many rows the statements so far have visited without an index, and how often they have sorted.
     int unindexedSteps() const { return _unindexedSteps; }
 
 private:
+    void RunTransaction(const char* begin, const std::function<void()>& work);
     void Check(int status) const;
 
     sqlite3* _connection = nullptr;

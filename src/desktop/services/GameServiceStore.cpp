@@ -116,7 +116,7 @@ std::optional<GameServiceStore::Profile> GameServiceStore::FindProfile(const std
 
 GameServiceStore::Profile GameServiceStore::AddProfile(const std::string& name) {
     Profile profile{.userName = name};
-    _database.InTransaction([&] {
+    _database.InWriteTransaction([&] {
         const std::vector<Profile> others = profiles();
         for (int number = 2; std::ranges::count(others, profile.userName, &Profile::userName) > 0; ++number) {
             profile.userName = fmt::format("{} {}", name, number);

@@ -28,7 +28,8 @@ struct GameServiceListing {
 /// A game service that lives in one file on this computer, for the people who play on it. The first sign-in makes a
 /// profile, later ones take the last profile, and after a sign-out the player chooses. Each sign-in and sign-out backs
 /// the file up; a damaged file is kept aside, and the backup takes its place, or a new file when there is none whole.
-/// When the file is locked or unwritable, the operation fails and is logged.
+/// A lock that another program holds on the file is waited for a few seconds. When the file stays locked, or is
+/// unwritable, the operation fails and is logged.
 class LocalGameService : public GameServiceSdk, public std::enable_shared_from_this<LocalGameService> {
 public:
     static constexpr const char* FILENAME = "GameService.sqlite";

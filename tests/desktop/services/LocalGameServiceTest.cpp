@@ -1,9 +1,13 @@
 #include "desktop/services/LocalGameService.h"
 
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
 
+#include <csignal>
 #include <fstream>
 #include <iterator>
 
@@ -55,6 +59,76 @@ std::optional<std::string> KeptAside(const fs::path& file) {
     const fs::path aside = file.string() + ".damaged";
     return fs::exists(aside) ? std::optional(ReadFile(aside)) : std::nullopt;
 }
+
+/// Another program that holds a lock on the file, taken by `lock`, until it is told to let go.
+class LockHolder {
+public:
+    LockHolder(const fs::path& file, const char* lock) {
+        if (pipe(_isLocked) != 0 || pipe(_release) != 0) throw std::runtime_error("no pipe");
+        _child = fork();
+        if (_child == 0) {
+            close(_isLocked[0]);
+            close(_release[1]);
+            try {
+                Database database(file);
+                database.RunScript(lock);
+                char byte = 1;
+                if (write(_isLocked[1], &byte, 1) == 1 && read(_release[0], &byte, 1) >= 0) _exit(0);
+            } catch (...) {
+            }
+            _exit(1);
+        }
+        close(_isLocked[1]);
+        close(_release[0]);
+    }
+    ~LockHolder() {
+        LetGo();
+        close(_isLocked[0]);
+    }
+
+    /// Whether the lock was taken.
+    bool WaitUntilLocked() const {
+        char byte = 0;
+        return read(_isLocked[0], &byte, 1) == 1;
+    }
+    /// Returns once the lock is gone.
+    void LetGo() {
+        if (_child <= 0) return;
+        close(_release[1]);
+        waitpid(_child, nullptr, 0);
+        _child = 0;
+    }
+
+private:
+    pid_t _child = 0;
+    int _isLocked[2] = {-1, -1};
+    int _release[2] = {-1, -1};
+};
+
+/// Calls `onWait` each time that a connection opened while it lives waits for a lock, in place of the pause between
+/// two tries. The tries themselves, and the count of them after which SQLite gives up, are unchanged.
+class WaitWatcher {
+public:
+    explicit WaitWatcher(std::function<void()> onWait) {
+        current = std::move(onWait);
+        vfs = *sqlite3_vfs_find("unix");
+        vfs.zName = "watching";
+        vfs.xSleep = [](sqlite3_vfs*, int microseconds) {
+            current();
+            return microseconds;
+        };
+        sqlite3_vfs_register(&vfs, 1);
+    }
+    /// A connection that is still open goes on trying without a pause.
+    ~WaitWatcher() {
+        sqlite3_vfs_unregister(&vfs);
+        current = [] {};
+    }
+
+private:
+    static inline sqlite3_vfs vfs;
+    static inline std::function<void()> current;
+};
 
 class LocalGameServiceTest : public WidgetTest {
 protected:
@@ -175,6 +249,7 @@ TEST_F(LocalGameServiceTest, AFileThatIsLockedOrOutOfReachIsNotDamaged) {
     {
         Database other(file);
         other.RunScript("BEGIN EXCLUSIVE");
+        const WaitWatcher watcher([] {});
         EXPECT_EQ(Start(folder), false) << "locked";
     }
     if (geteuid() != 0) {
@@ -194,6 +269,95 @@ TEST_F(LocalGameServiceTest, AFileThatIsLockedOrOutOfReachIsNotDamaged) {
     EXPECT_TRUE(ReadFile(file) == whole);
     EXPECT_EQ(Start(folder), true);
     EXPECT_EQ(Player(), "local1 Ann");
+}
+
+TEST_F(LocalGameServiceTest, ALockThatIsLetGoDuringTheWaitSignsTheSamePlayerIn) {
+    const struct {
+        const char* name;
+        const char* lock;
+        bool isFirstStart;
+    } locks[] = {
+        {"written by another program", "BEGIN EXCLUSIVE", false},
+        {"about to be written by another program", "BEGIN IMMEDIATE", false},
+        {"about to be written, at the first start", "BEGIN IMMEDIATE", true},
+    };
+    int number = 0;
+    for (const auto& [name, lock, isFirstStart] : locks) {
+        const fs::path dataFolder = fs::path(folder) / std::to_string(++number);
+        fs::create_directory(dataFolder);
+        const fs::path file = dataFolder / LocalGameService::FILENAME;
+        if (isFirstStart) {
+            GameServiceStore{file};
+        } else {
+            ASSERT_EQ(Start(dataFolder), true) << name;
+        }
+
+        LockHolder holder(file, lock);
+        ASSERT_TRUE(holder.WaitUntilLocked()) << name;
+        int waits = 0;
+        const WaitWatcher watcher([&] {
+            ++waits;
+            holder.LetGo();
+        });
+        EXPECT_EQ(Start(dataFolder), true) << name;
+        EXPECT_EQ(Player(), "local1 Ann") << name;
+        EXPECT_GT(waits, 0) << name << ": the lock was not met";
+        holder.LetGo();
+        EXPECT_EQ(GameServiceStore(file).profiles().size(), 1) << name;
+    }
+}
+
+TEST_F(LocalGameServiceTest, ABackupThatFailsLeavesNoDraftAndTheOldBackupWhole) {
+    const fs::path file = fs::path(folder) / LocalGameService::FILENAME;
+    const fs::path backup = GameServiceStore::BackupOf(file);
+    const fs::path away = backup.string() + ".away";
+    GameServiceStore store(file);
+    store.AddProfile("Ann");
+    store.BackUp();
+    const std::string good = ReadFile(backup);
+    store.AddProfile("Bea");
+
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        std::function<void()> mend;
+    } failures[] = {
+        {"a full disk",
+         [] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             rlimit limit{};
+             getrlimit(RLIMIT_FSIZE, &limit);
+             limit.rlim_cur = 0;
+             setrlimit(RLIMIT_FSIZE, &limit);
+         },
+         [] {
+             rlimit limit{};
+             getrlimit(RLIMIT_FSIZE, &limit);
+             limit.rlim_cur = limit.rlim_max;
+             setrlimit(RLIMIT_FSIZE, &limit);
+             std::signal(SIGXFSZ, SIG_DFL);
+         }},
+        {"a folder in the backup's place",
+         [&] {
+             fs::rename(backup, away);
+             fs::create_directory(backup);
+         },
+         [&] {
+             fs::remove(backup);
+             fs::rename(away, backup);
+         }},
+    };
+    for (const auto& [name, spoil, mend] : failures) {
+        spoil();
+        EXPECT_ANY_THROW(store.BackUp()) << name;
+        mend();
+        for (const char* draft : {".new", ".new-journal"}) {
+            EXPECT_FALSE(fs::exists(backup.string() + draft)) << name << ": " << draft;
+        }
+        EXPECT_TRUE(ReadFile(backup) == good) << name;
+    }
+    store.BackUp();
+    EXPECT_TRUE(GameServiceStore(backup).FindProfile("local2"));
 }
 
 }  // namespace
