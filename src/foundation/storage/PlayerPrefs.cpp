@@ -55,14 +55,15 @@ const T* FindAs(std::string_view key) {
     return std::get_if<T>(PlayerPrefs::table().Find(key));
 }
 
+/// A link counts even when it leads nowhere: a name is never reused while anything holds it.
 bool Exists(const std::string& path) {
     std::error_code ignored;
-    return std::filesystem::exists(path, ignored);
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
 }
 
 /// How much of the player's state a copy of the file holds, from least to most.
 enum class Quality {
-    None,     ///< missing, empty, blank or not Base64
+    None,     ///< missing, empty, blank, not Base64 or far too large
     Partial,  ///< a record stops the reading, or the text ends inside one
     Edited,   ///< whole, but a value no longer matches its digest, so it would read as its default
     Clean,    ///< every record whole and every digest right: the only kind that may become the backup
@@ -71,11 +72,16 @@ enum class Quality {
 struct Copy {
     std::string path;
     std::optional<std::string> text;
+    std::error_code error;  ///< why there is no text
     Quality quality = Quality::None;
 
+    bool isTooLarge() const { return error == WholeFile::Fault::TooLarge; }
+    /// There is something in its place, but nothing can be told of what it holds: a copy that can't be read, a folder,
+    /// a pipe, a loop of links. It is not damaged, and is never moved or replaced.
+    bool isUnreadable() const { return error && error != std::errc::no_such_file_or_directory && !isTooLarge(); }
     /// Whether there is anything to keep of it when it is not clean.
     bool isWorthKeeping() const {
-        return text && !std::ranges::all_of(*text, [](unsigned char c) { return std::isspace(c); });
+        return isTooLarge() || (text && !std::ranges::all_of(*text, [](unsigned char c) { return std::isspace(c); }));
     }
 };
 
@@ -86,15 +92,16 @@ Quality QualityOf(std::string_view text) {
     return IntegrityTag::AllHold(contents->table) ? Quality::Clean : Quality::Edited;
 }
 
-/// A copy that exists but cannot be read is not damaged: the game stops rather than start a new player over it. A
-/// copy in another app's folder is only ever read, so it is passed over instead.
-Copy Examine(const std::string& path, bool mustBeReadable = true) {
-    std::error_code error;
-    Copy copy{.path = path, .text = WholeFile::Read(path, error)};
-    if (error && error != std::errc::no_such_file_or_directory && mustBeReadable) {
-        throw UnreadableSaveFile(path, error);
-    }
+Copy Examine(const std::string& path) {
+    Copy copy{.path = path};
+    copy.text = WholeFile::Read(path, copy.error);
     if (copy.text) copy.quality = QualityOf(*copy.text);
+    return copy;
+}
+
+/// A copy that the start needs but can't read stops it, rather than start a new player over it.
+Copy Needed(Copy copy) {
+    if (copy.isUnreadable()) throw UnreadableSaveFile(copy.path, copy.error);
     return copy;
 }
 
@@ -106,23 +113,39 @@ std::error_code Write(const std::string& path, std::string_view contents) {
     return error;
 }
 
-/// An earlier damaged copy is never overwritten: it may be the one that can still be mended by hand.
-void KeepDamaged(const Copy& copy) {
+/// The name beside the copy that it is kept under; "" when it is kept already.
+std::string NameAside(const Copy& copy) {
     std::string aside = copy.path + ".damaged";
-    for (int number = 2; Exists(aside) && WholeFile::Read(aside) != copy.text; ++number) {
+    for (int number = 2; Exists(aside); ++number) {
+        if (!copy.isTooLarge() && WholeFile::Read(aside) == copy.text) return "";
         aside = copy.path + ".damaged" + std::to_string(number);
     }
-    Log::Warning("The file " + copy.path + " is damaged. It is kept as " + aside);
-    if (!Exists(aside)) (void)Write(aside, *copy.text);
+    return aside;
 }
 
-/// The first clean copy of the Android folders and the backup, in that order, or else the one that holds most.
+/// An earlier damaged copy is never overwritten: it may be the one that can still be mended by hand. A copy far too
+/// large is moved aside, never copied: the disk may not hold it twice. Through a link, that moves the link.
+void KeepDamaged(const Copy& copy) {
+    const std::string aside = NameAside(copy);
+    if (aside.empty()) return;
+    Log::Warning("The file " + copy.path + " is damaged. It is kept as " + aside);
+    if (!copy.isTooLarge()) {
+        (void)Write(aside, *copy.text);
+        return;
+    }
+    std::error_code error;
+    std::filesystem::rename(copy.path, aside, error);
+    if (error) Log::Warning("Cannot move " + copy.path + ": " + error.message());
+}
+
+/// The first clean copy of the Android folders and the backup, in that order, or else the one that holds most. A copy
+/// in another app's folder is only ever read, so one that can't be read is passed over.
 Copy BestCopyInstead(const Store& store) {
     std::vector<Copy> copies;
     for (const std::string& path : {store.internalPath, store.externalPath}) {
-        if (path != store.path) copies.push_back(Examine(path, false));
+        if (path != store.path) copies.push_back(Examine(path));
     }
-    copies.push_back(Examine(store.backupPath));
+    copies.push_back(Needed(Examine(store.backupPath)));
     return *std::ranges::max_element(copies, std::less(), &Copy::quality);
 }
 
@@ -206,10 +229,10 @@ void PlayerPrefs::Close() {
 
 void PlayerPrefs::Load() {
     const Store& store = OpenStore();
-    Copy file = Examine(store.path);
+    Copy file = Needed(Examine(store.path));
     if (file.quality != Quality::Clean) {
-        if (file.isWorthKeeping()) KeepDamaged(file);
         Copy instead = BestCopyInstead(store);
+        if (file.isWorthKeeping()) KeepDamaged(file);
         if (instead.quality > file.quality) {
             Log::Warning("The save file is taken from " + instead.path);
             (void)Write(store.path, *instead.text);
@@ -221,9 +244,13 @@ void PlayerPrefs::Load() {
 
 void PlayerPrefs::Backup() {
     const Store& store = OpenStore();
-    const Copy file = Examine(store.path);
+    const Copy file = Needed(Examine(store.path));
     if (file.quality != Quality::Clean) return;
     const Copy backup = Examine(store.backupPath);
+    if (backup.isUnreadable()) {
+        Log::Warning("The backup " + backup.path + " is left as it is, as it can't be read: " + backup.error.message());
+        return;
+    }
     if (backup.text == file.text) return;
     if (backup.quality != Quality::Clean && backup.isWorthKeeping()) KeepDamaged(backup);
     (void)Write(store.backupPath, *file.text);

@@ -12,7 +12,8 @@
 
 namespace vantrel::Brenth {
 
-/// The save file or its backup exists but cannot be read. Nothing has been written over either.
+/// The save file, or the backup that must stand in for it, exists but cannot be read: a permission, a folder, a pipe or
+/// a device in its place, a loop of links. Nothing has been written over either.
 class UnreadableSaveFile : public std::runtime_error {
 public:
     UnreadableSaveFile(const std::string& path, std::error_code error);
@@ -27,10 +28,11 @@ private:
 };
 
 /// The one table of all saved state, and its file. The first use backs the file up and loads it. Reads and writes touch
-/// only the table; `Save` replaces the file in one step, so it never holds half a state. A start never puts less over
-/// a good copy: only a file that loads cleanly becomes the backup, and a file that does not is set aside and replaced
-/// by the best copy there is. A missing key or a value of another type reads as the default. Only the first use
-/// throws, `UnreadableSaveFile`; a save that fails is logged and told by `saveFailed`.
+/// only the table; `Save` replaces the file in one step, so it never holds half a state, and a file that is a symbolic
+/// link stays one, its target replaced. A start never puts less over a good copy: only a file that loads cleanly
+/// becomes the backup, and a file that does not is set aside and replaced by the best copy there is. A missing key or
+/// a value of another type reads as the default. Only the first use throws, `UnreadableSaveFile`; a save that fails
+/// is logged and told by `saveFailed`.
 class PlayerPrefs {
 public:
     static constexpr std::string_view FILENAME = "BrenthPlayerPrefs.dat";
@@ -59,14 +61,15 @@ public:
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
 
-    /// Reads the file. One that is missing, empty or damaged, or holds a value that fails its digest, is kept aside
-    /// under another name when there is anything in it, and the first clean copy of the Android folders and the backup
-    /// takes its place, or else the one that holds most.
+    /// Reads the file. One that is missing, empty or damaged, far too large, or holds a value that fails its digest,
+    /// is kept aside under another name when there is anything in it, and the first clean copy of the Android folders
+    /// and the backup takes its place, or else the one that holds most. Only then is the backup needed.
     static void Load();
     /// Forgets the table and the file's place without saving; the next use opens the file again, as a new run of the
     /// game does. For a host that starts the game again in the same process.
     static void Close();
-    /// Copies the file over its backup when it loads cleanly. A backup that does not is kept aside first.
+    /// Copies the file over its backup when it loads cleanly. A backup that does not is kept aside first; one that
+    /// can't be read is left as it is, and logged.
     static void Backup();
     /// Replaces the table by the records of a save text. When that is not Base64, the table stays and the answer is
     /// false.

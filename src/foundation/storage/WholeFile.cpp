@@ -1,6 +1,7 @@
 #include "foundation/storage/WholeFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@ namespace vantrel::WholeFile {
 namespace {
 
 constexpr mode_t FILE_MODE = 0644;
+constexpr int MOST_LINKS = 40;  ///< as many as the system follows
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
@@ -24,8 +26,10 @@ std::error_code WriteAll(int file, std::string_view contents) {
     return {};
 }
 
+/// A temporary file left by a kill is removed first, so that nothing in its place, a link or a pipe, is written to.
 std::error_code WriteToDisk(const std::string& path, std::string_view contents) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, FILE_MODE);
+    unlink(path.c_str());
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, FILE_MODE);
     if (file < 0) return LastError();
     std::error_code error = WriteAll(file, contents);
     if (!error && fsync(file) != 0) error = LastError();
@@ -44,6 +48,41 @@ std::error_code SyncFolderOf(const std::string& path) {
     return error;
 }
 
+/// The file that a path names at the end of its links: the path itself when it is no link, even when it is missing.
+std::string FinalTarget(std::string path, std::error_code& error) {
+    for (int link = 0; link <= MOST_LINKS; ++link) {
+        struct stat status {};
+        if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+        const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+        if (error) return path;
+        path = target.is_absolute() ? target : std::filesystem::path(path).parent_path() / target;
+    }
+    error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    return path;
+}
+
+/// A socket can't be opened at all, and a device may refuse to be; neither is a file.
+std::error_code OpenError(const std::string& path) {
+    const int number = errno;
+    if (number == ENOTDIR) return std::make_error_code(std::errc::no_such_file_or_directory);
+    struct stat status {};
+    if (number != ENOENT && stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
+        return Fault::NotARegularFile;
+    }
+    return {number, std::generic_category()};
+}
+
+std::error_code KindError(int file, std::size_t& size) {
+    struct stat status {};
+    if (fstat(file, &status) != 0) return LastError();
+    if (S_ISDIR(status.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+    if (!S_ISREG(status.st_mode)) return Fault::NotARegularFile;
+    if (static_cast<std::uintmax_t>(status.st_size) > MOST_BYTES) return Fault::TooLarge;
+    size = static_cast<std::size_t>(status.st_size);
+    return {};
+}
+
+/// The file may grow while it is read.
 std::error_code ReadAll(int file, std::string& contents) {
     char buffer[1 << 16];
     while (true) {
@@ -51,6 +90,7 @@ std::error_code ReadAll(int file, std::string& contents) {
         if (count < 0 && errno != EINTR) return LastError();
         if (count == 0) return {};
         if (count > 0) contents.append(buffer, static_cast<std::size_t>(count));
+        if (contents.size() > MOST_BYTES) return Fault::TooLarge;
     }
 }
 
@@ -78,29 +118,38 @@ std::optional<std::string> Read(const std::string& path) {
     return Read(path, ignored);
 }
 
+/// A pipe opened without `O_NONBLOCK` would wait for a writer, forever.
 std::optional<std::string> Read(const std::string& path, std::error_code& error) {
     error.clear();
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file < 0) {
-        error = LastError();
-        if (error == std::errc::not_a_directory) error = std::make_error_code(std::errc::no_such_file_or_directory);
+        error = OpenError(path);
         return std::nullopt;
     }
     std::string contents;
-    error = ReadAll(file, contents);
+    std::size_t size = 0;
+    error = KindError(file, size);
+    if (!error) {
+        contents.reserve(size);
+        error = ReadAll(file, contents);
+    }
     close(file);
     return error ? std::nullopt : std::optional(std::move(contents));
 }
 
+/// The rename that makes the new contents whole would replace a link by a file, so it is done where the link leads.
 std::error_code Replace(const std::string& path, std::string_view contents) {
-    const std::string temporary = path + ".tmp";
-    std::error_code error = WriteToDisk(temporary, contents);
-    if (!error) std::filesystem::rename(temporary, path, error);
+    std::error_code error;
+    const std::string target = FinalTarget(path, error);
+    if (error) return error;
+    const std::string temporary = target + ".tmp";
+    error = WriteToDisk(temporary, contents);
+    if (!error) std::filesystem::rename(temporary, target, error);
     if (error) {
         unlink(temporary.c_str());
         return error;
     }
-    return SyncFolderOf(path);
+    return SyncFolderOf(target);
 }
 
 }  // namespace vantrel::WholeFile

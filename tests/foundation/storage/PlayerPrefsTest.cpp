@@ -1,12 +1,14 @@
 #include "foundation/storage/PlayerPrefs.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <map>
 
 #include "desktop/DesktopAndroid.h"
 #include "engine/host/Host.h"
@@ -212,38 +214,158 @@ TEST_F(PlayerPrefsTest, AnEarlierDamagedFileIsNeverOverwritten) {
     EXPECT_EQ(FileText(".damaged"), "first");
 }
 
-TEST_F(PlayerPrefsTest, AFileThatCannotBeReadStopsTheStartAndIsLeftAlone) {
+/// What may be in the place of the save or of its backup.
+enum class Kind { Clean, Missing, Damaged, Unreadable, Folder, Link, DanglingLink, Pipe, Oversize, Loop };
+constexpr Kind KINDS[] = {Kind::Clean,    Kind::Link,       Kind::Missing, Kind::DanglingLink, Kind::Damaged,
+                          Kind::Oversize, Kind::Unreadable, Kind::Folder,  Kind::Pipe,         Kind::Loop};
+constexpr const char* KIND_NAMES[] = {"clean",  "missing",           "damaged", "unreadable", "a folder",
+                                      "a link", "a link to nothing", "a pipe",  "oversize",   "a loop of links"};
+
+/// What a player finds in a place: what it is and what a file in it holds, through links.
+std::string Look(const std::string& place, int links = 2) {
+    namespace fs = std::filesystem;
+    struct stat status {};
+    if (lstat(place.c_str(), &status) != 0) return "nothing";
+    if (S_ISLNK(status.st_mode)) {
+        const fs::path target = fs::read_symlink(place);
+        const fs::path leadsTo = target.is_absolute() ? target : fs::path(place).parent_path() / target;
+        return "a link to " + target.string() + (links > 0 ? ", to " + Look(leadsTo, links - 1) : "");
+    }
+    if (S_ISDIR(status.st_mode)) return "a folder";
+    if (S_ISFIFO(status.st_mode)) return "a pipe";
+    if (status.st_size > 1'000'000) return "a large file, number " + std::to_string(status.st_ino);
+    std::ifstream file(place);
+    if (!file) return "a file that can't be read";
+    return "a file holding " + std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+/// Puts a kind of thing in a place, with the given text in it when it is a file.
+void Put(Kind kind, const std::string& place, const std::string& text, const std::string& elsewhere) {
+    namespace fs = std::filesystem;
+    switch (kind) {
+        case Kind::Clean: std::ofstream(place) << text; break;
+        case Kind::Missing: break;
+        case Kind::Damaged: std::ofstream(place) << "not a save! " << place; break;
+        case Kind::Unreadable:
+            std::ofstream(place) << text;
+            fs::permissions(place, fs::perms::none);
+            break;
+        case Kind::Folder: fs::create_directory(place); break;
+        case Kind::Link:
+            std::ofstream(elsewhere) << text;
+            fs::create_symlink(elsewhere, place);
+            break;
+        case Kind::DanglingLink: fs::create_symlink(elsewhere, place); break;
+        case Kind::Pipe: mkfifo(place.c_str(), 0644); break;
+        case Kind::Oversize:
+            std::ofstream(place).close();
+            fs::resize_file(place, WholeFile::MOST_BYTES + 1);  // sparse: nothing of it is on the disk
+            break;
+        case Kind::Loop: fs::create_symlink(fs::path(place).filename(), place); break;
+    }
+}
+
+std::error_code ErrorOf(Kind unreadable) {
+    switch (unreadable) {
+        case Kind::Unreadable: return std::make_error_code(std::errc::permission_denied);
+        case Kind::Folder: return std::make_error_code(std::errc::is_a_directory);
+        case Kind::Pipe: return WholeFile::Fault::NotARegularFile;
+        default: return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    }
+}
+
+/// Two starts in a row over each kind of save and of backup, each start saving once. A clean save needs nothing of
+/// its backup; a save that is not clean needs the backup, and the start stops where the copy it needs can't be read,
+/// with nothing changed. Links stay links, and their targets hold what was saved. What can't be read is left as it
+/// is; a damaged copy is kept aside, and one far too large is moved there.
+TEST_F(PlayerPrefsTest, EachKindOfSaveAndBackupStartsWithTheBestCopyOrStopsAndChangesNothing) {
     const Copies copies = MakeCopies();
-    const bool canBypassPermissions = geteuid() == 0;
-    for (const bool isFolder : {true, false}) {
-        if (!isFolder && canBypassPermissions) continue;  // A permission keeps nobody out who may read anything.
-        for (const char* suffix : {"", ".bak"}) {
-            SCOPED_TRACE(std::string(suffix) + (isFolder ? " as a folder" : " without permission"));
-            std::filesystem::remove_all(path);
-            std::filesystem::remove_all(path + ".bak");
-            WriteFile(copies.good);
-            WriteFile(copies.older, ".bak");
-            const std::string unreadable = path + suffix;
-            if (isFolder) {
-                std::filesystem::remove(unreadable);
-                std::filesystem::create_directory(unreadable);
+    const std::string synced = folder + "/synced";
+    // G: the save's progress. O: the backup's older progress. N: a new player. S, B: the start stops at the save, at
+    // the backup.
+    const std::pair<Kind, std::string_view> seen[] = {
+        //                       backup: clean, link, missing, a link to nothing, damaged, oversize,
+        //                               unreadable, a folder, a pipe, a loop
+        {Kind::Clean, "GG GG GG GGGG"},        {Kind::Link, "GG GG GG GGGG"},    {Kind::Missing, "OO NN NN BBBB"},
+        {Kind::DanglingLink, "OO NN NN BBBB"}, {Kind::Damaged, "OO NN NN BBBB"}, {Kind::Oversize, "OO NN NN BBBB"},
+        {Kind::Unreadable, "SS SS SS SSSS"},   {Kind::Folder, "SS SS SS SSSS"},  {Kind::Pipe, "SS SS SS SSSS"},
+        {Kind::Loop, "SS SS SS SSSS"},
+    };
+    const std::map<char, std::pair<int, int>> progress{{'G', {500, 7}}, {'O', {300, 6}}, {'N', {-1, -1}}};
+    const bool canBypassPermissions = geteuid() == 0;  // A permission keeps nobody out who may read anything.
+    const auto isUnreadable = [](Kind kind) {
+        return kind == Kind::Unreadable || kind == Kind::Folder || kind == Kind::Pipe || kind == Kind::Loop;
+    };
+
+    for (const auto& [saveKind, row] : seen) {
+        std::string outcomes(row);
+        std::erase(outcomes, ' ');
+        for (std::size_t column = 0; column < std::size(KINDS); ++column) {
+            const Kind backupKind = KINDS[column];
+            const char outcome = outcomes[column];
+            const bool isStopped = outcome == 'S' || outcome == 'B';
+            if (canBypassPermissions && (saveKind == Kind::Unreadable || backupKind == Kind::Unreadable)) continue;
+            SCOPED_TRACE(std::string("a save ") + KIND_NAMES[int(saveKind)] + ", a backup " +
+                         KIND_NAMES[int(backupKind)]);
+            for (const char* suffix : {"", ".bak", ".damaged", ".bak.damaged"}) {
+                if (Look(path + suffix) == "a file that can't be read") {
+                    std::filesystem::permissions(path + suffix, std::filesystem::perms::owner_all);
+                }
+                std::filesystem::remove_all(path + suffix);
+            }
+            std::filesystem::remove_all(synced);
+            std::filesystem::create_directory(synced);
+            Put(saveKind, path, copies.good, synced + "/save");
+            Put(backupKind, path + ".bak", copies.older, synced + "/backup");
+            const std::string saveBefore = Look(path), backupBefore = Look(path + ".bak");
+
+            std::string savedByTheFirst;
+            for (int start = 1; start <= 2; ++start) {
+                SCOPED_TRACE(start);
+                PlayerPrefs::Close();
+                if (isStopped) {
+                    const bool atTheSave = outcome == 'S';
+                    const std::string unreadable = atTheSave ? path : path + ".bak";
+                    try {
+                        PlayerPrefs::GetInt("coin");
+                        ADD_FAILURE() << "the start went on";
+                    } catch (const Brenth::UnreadableSaveFile& error) {
+                        EXPECT_EQ(error.path(), unreadable);
+                        EXPECT_EQ(error.error(), ErrorOf(atTheSave ? saveKind : backupKind)) << error.what();
+                        EXPECT_THAT(error.what(), testing::HasSubstr(unreadable + ": "));
+                    }
+                    EXPECT_THROW(PlayerPrefs::Save(), Brenth::UnreadableSaveFile) << "a later use saves nothing";
+                    continue;
+                }
+                EXPECT_EQ(CoinAndLevel(), progress.at(outcome));
+                PlayerPrefsTool::SetInt("played", start);
+                PlayerPrefs::Save();
+                if (start == 1) savedByTheFirst = PlayerPrefs::lastBuildSaveContents();
+            }
+
+            const bool isLinked = saveKind == Kind::Link || saveKind == Kind::DanglingLink;
+            const bool isBackupLinked = backupKind == Kind::Link || backupKind == Kind::DanglingLink;
+            const auto held = [](const std::string& text, const std::string& linkedTo) {
+                return (linkedTo.empty() ? "" : "a link to " + linkedTo + ", to ") + "a file holding " + text;
+            };
+            const auto aside = [&](Kind kind, const std::string& before) {
+                if (isStopped) return std::string("nothing");
+                return kind == Kind::Damaged || kind == Kind::Oversize ? before : "nothing";
+            };
+            if (isStopped) {
+                EXPECT_EQ(Look(path), saveBefore);
+                EXPECT_EQ(Look(path + ".bak"), backupBefore);
             } else {
-                std::filesystem::permissions(unreadable, std::filesystem::perms::none);
+                EXPECT_EQ(Look(path), held(PlayerPrefs::lastBuildSaveContents(), isLinked ? synced + "/save" : ""));
+                EXPECT_EQ(Look(path + ".bak"), isUnreadable(backupKind)
+                                                   ? backupBefore
+                                                   : held(savedByTheFirst, isBackupLinked ? synced + "/backup" : ""));
             }
-            PlayerPrefs::Close();
-            try {
-                PlayerPrefs::GetInt("coin");
-                ADD_FAILURE() << "the start went on";
-            } catch (const Brenth::UnreadableSaveFile& error) {
-                EXPECT_THAT(error.what(), testing::HasSubstr(unreadable + ": "));
+            EXPECT_EQ(Look(path + ".damaged"), aside(saveKind, saveBefore));
+            EXPECT_EQ(Look(path + ".bak.damaged"), aside(backupKind, backupBefore));
+            for (const std::string& temporary : {path + ".tmp", synced + "/save.tmp", synced + "/backup.tmp"}) {
+                EXPECT_EQ(Look(temporary), "nothing");
             }
-            EXPECT_THROW(PlayerPrefs::Save(), Brenth::UnreadableSaveFile) << "a later use does not save over it";
-            std::filesystem::permissions(unreadable, std::filesystem::perms::owner_all);
-            if (!isFolder) {
-                EXPECT_EQ(FileText(), copies.good);
-                EXPECT_EQ(FileText(".bak"), copies.older);
-            }
-            EXPECT_EQ(FileText(".damaged"), "missing");
         }
     }
 }

@@ -1,0 +1,100 @@
+#include "foundation/storage/WholeFile.h"
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace vantrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WholeFileTest : public testing::Test {
+protected:
+    WholeFileTest() {
+        std::string name = (fs::temp_directory_path() / "wholefile-XXXXXX").string();
+        folder = mkdtemp(name.data());
+    }
+    ~WholeFileTest() override { fs::remove_all(folder); }
+
+    std::string folder;
+};
+
+TEST_F(WholeFileTest, ReadsOnlyARegularFileOfASaneSizeAndNeverWaits) {
+    const std::string pipe = folder + "/pipe", socket = folder + "/socket", huge = folder + "/huge";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX};
+    std::strncpy(address.sun_path, socket.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    std::ofstream(huge).close();
+    fs::resize_file(huge, WholeFile::MOST_BYTES + 1);  // sparse: nothing of it is on the disk
+    fs::create_symlink("/dev/zero", folder + "/zero");
+    fs::create_symlink("loop", folder + "/loop");
+    fs::create_symlink("nowhere", folder + "/dangling");
+    fs::create_directory(folder + "/folder");
+    std::ofstream(folder + "/file") << "whole";
+
+    const std::pair<const char*, std::error_code> cases[] = {
+        {"pipe", WholeFile::Fault::NotARegularFile},
+        {"socket", WholeFile::Fault::NotARegularFile},
+        {"zero", WholeFile::Fault::NotARegularFile},
+        {"huge", WholeFile::Fault::TooLarge},
+        {"folder", std::make_error_code(std::errc::is_a_directory)},
+        {"loop", std::make_error_code(std::errc::too_many_symbolic_link_levels)},
+        {"dangling", std::make_error_code(std::errc::no_such_file_or_directory)},
+        {"file/inside", std::make_error_code(std::errc::no_such_file_or_directory)},
+        {"file", {}},
+    };
+    for (const auto& [name, expected] : cases) {
+        std::error_code error;
+        const auto text = WholeFile::Read(folder + "/" + name, error);
+        EXPECT_EQ(error, expected) << name << ": " << error.message();
+        EXPECT_EQ(text.has_value(), !expected) << name;
+    }
+    close(listener);
+}
+
+TEST_F(WholeFileTest, ReplacesWhatALinkLeadsToAndKeepsTheLink) {
+    fs::create_directories(folder + "/synced/deeper");
+    fs::create_directory(folder + "/data");
+    std::ofstream(folder + "/synced/deeper/save") << "old";
+    // A relative link leads from the link's own folder: data/save -> ../synced/hop -> deeper/save.
+    fs::create_symlink("../synced/hop", folder + "/data/save");
+    fs::create_symlink("deeper/save", folder + "/synced/hop");
+    fs::create_symlink("nowhere/save", folder + "/data/dangling");
+    fs::create_symlink(folder + "/synced/new", folder + "/data/new");
+    fs::create_symlink("loop", folder + "/data/loop");
+
+    EXPECT_FALSE(WholeFile::Replace(folder + "/data/save", "new"));
+    EXPECT_EQ(WholeFile::Read(folder + "/synced/deeper/save"), "new");
+    EXPECT_EQ(fs::read_symlink(folder + "/data/save"), "../synced/hop");
+    EXPECT_EQ(fs::read_symlink(folder + "/synced/hop"), "deeper/save");
+
+    EXPECT_FALSE(WholeFile::Replace(folder + "/data/new", "first")) << "a link to nothing gets its file";
+    EXPECT_EQ(WholeFile::Read(folder + "/synced/new"), "first");
+    EXPECT_TRUE(fs::is_symlink(folder + "/data/new"));
+
+    EXPECT_EQ(WholeFile::Replace(folder + "/data/dangling", "x"), std::errc::no_such_file_or_directory)
+        << "no folder is made where a link leads";
+    EXPECT_EQ(WholeFile::Replace(folder + "/data/loop", "x"), std::errc::too_many_symbolic_link_levels);
+    EXPECT_TRUE(fs::is_symlink(folder + "/data/loop"));
+
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) left.push_back(entry.path().filename());
+    std::ranges::sort(left);
+    EXPECT_EQ(left, (std::vector<std::string>{"dangling", "data", "deeper", "hop", "loop", "new", "new", "save", "save",
+                                              "synced"}))
+        << "no temporary file is left anywhere";
+}
+
+}  // namespace
+}  // namespace vantrel
