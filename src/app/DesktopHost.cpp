@@ -4,9 +4,11 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 
+#include "app/StartFailure.h"
 #include "desktop/CurlHttpClient.h"
 #include "desktop/DesktopAndroid.h"
 #include "desktop/DesktopUrlOpener.h"
@@ -48,6 +50,14 @@ fs::path UsersHome() {
     return home.is_absolute() ? home : fs::path();
 }
 
+/// Makes the folder when it is missing, and makes sure that the game can write in it.
+void OpenDataFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
+    if (error) throw StartFailure(StartFailure::Reason::UnusableDataFolder, folder.string(), error);
+}
+
 std::string SystemUserName() {
     const passwd* user = getpwuid(getuid());
     return user ? user->pw_name : "Rider";
@@ -65,7 +75,7 @@ void InstallDesktopHost(const fs::path& dataFolder) {
     KeepFreedMemory();
     // Past a file-size limit a write fails like one on a full disk, which the saves tell the player of.
     std::signal(SIGXFSZ, SIG_IGN);
-    fs::create_directories(dataFolder);
+    OpenDataFolder(dataFolder);
     const fs::path folder = fs::canonical(dataFolder);
     Application::setPersistentDataPath(folder);
     Application::setPicturesPath(folder / "Pictures");

@@ -12,7 +12,8 @@ inline constexpr const char* BOOT_SCENE = "Initialize0";
 /// user database. Variables that do not hold an absolute path are passed over. Empty when none is found.
 std::filesystem::path DefaultDataFolder();
 
-/// Installs the desktop's side of the phone's services, keeping their files in `dataFolder`.
+/// Installs the desktop's side of the phone's services, keeping their files in `dataFolder`. Throws `StartFailure`
+/// when the folder cannot be made or written.
 void InstallDesktopHost(const std::filesystem::path& dataFolder);
 
 }  // namespace vantrel

@@ -1,12 +1,13 @@
 #include "app/WindowedGame.h"
 
-#include <fmt/core.h>
-
 #include <cstdlib>
+#include <optional>
 
 #include "app/Game.h"
+#include "app/StopNotice.h"
 #include "desktop/DataFolderLock.h"
 #include "desktop/DesktopShell.h"
+#include "desktop/drawing/GlContext.h"
 #include "desktop/sound/OpenAlOutput.h"
 #include "engine/graphics/Texture.h"
 #include "engine/host/Application.h"
@@ -30,37 +31,55 @@ std::string MessageLocale() {
     return "C";
 }
 
-}  // namespace
+/// Keeps the data folder for this copy of the game alone, or throws the stop that says why it cannot.
+void LockDataFolder(const std::string& folder, std::optional<DataFolderLock>& lock) {
+    if (folder.empty()) throw StartFailure(StartFailure::Reason::NoHomeFolder);
+    lock.emplace(folder);
+    if (lock->heldByAnother()) throw StartFailure(StartFailure::Reason::AlreadyRunning, folder);
+}
 
-void RunWindowedGame(const WindowedGameOptions& options) {
-    if (options.dataFolder.empty()) {
-        throw std::runtime_error(
-            "Vantrel can't tell where to keep your progress: neither XDG_DATA_HOME nor HOME holds an absolute path, "
-            "and "
-            "the system names no home folder for you. Set HOME, or start it with --data-dir DIR.");
-    }
-    const DataFolderLock lock(options.dataFolder);
-    if (lock.heldByAnother()) {
-        throw std::runtime_error(fmt::format("Another copy of Vantrel is using {}.", options.dataFolder));
-    }
-    GameWindow window(options.window);
+void Play(GameWindow& window, const WindowedGameOptions& options) {
     window.SetIcon(SpriteAtlas::GetTexture(ICON_SPRITE, ICON_SIZE)->image());
     InstallDesktopHost(options.dataFolder);
     Application::setPicturesPath(DesktopShell::PicturesFolder());
     Host::Install<SoundOutput>(OpenAlOutput::OpenDevice());
-    Application::SetLocale(MessageLocale());
     Random::Seed(options.seed);
-    RegisterGame();
-
-    try {
-        Scenes::Load(BOOT_SCENE);
-        window.Run();
-    } catch (const std::exception& error) {
-        window.ShowError(error.what());
-        throw;
-    }
+    Scenes::Load(BOOT_SCENE);
+    window.Run();
     Engine::Shutdown();
+}
+
+}  // namespace
+
+bool RunWindowedGame(const WindowedGameOptions& options) {
+    Application::SetLocale(MessageLocale());
+    RegisterGame();
+    // The window needs no data folder, so it comes first: then it can show what is wrong with the folder.
+    std::optional<GameWindow> window;
+    std::exception_ptr noWindow;
+    try {
+        window.emplace(options.window);
+    } catch (const DisplayError&) {
+        noWindow = std::current_exception();
+    }
+
+    std::optional<DataFolderLock> lock;
+    bool hasStopped = false;
+    try {
+        LockDataFolder(options.dataFolder, lock);
+        if (noWindow) std::rethrow_exception(noWindow);
+        Play(*window, options);
+    } catch (const std::exception& error) {
+        const std::optional<StartFailure> stop = StartFailure::Of(std::current_exception());
+        if (!stop) {
+            if (window) window->ShowError(error.what());
+            throw;
+        }
+        TellWhyTheStartStopped(*stop, window ? &*window : nullptr);
+        hasStopped = true;
+    }
     Host::Install<SoundOutput>(nullptr);
+    return !hasStopped;
 }
 
 }  // namespace vantrel

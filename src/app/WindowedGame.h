@@ -14,7 +14,8 @@ struct WindowedGameOptions {
     std::uint64_t seed = std::random_device()();
 };
 
-/// Runs the game in a window until it quits. When it cannot start, it throws with one sentence for the player.
-void RunWindowedGame(const WindowedGameOptions& options);
+/// Runs the game in a window until it quits, and returns true. A start that stops (`StartFailure`) tells the player
+/// why, and returns false once they have read it. Any other failure throws, with one sentence for the player.
+bool RunWindowedGame(const WindowedGameOptions& options);
 
 }  // namespace vantrel

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
-        vantrel::RunWindowedGame(options);
+        if (!vantrel::RunWindowedGame(options)) return EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;

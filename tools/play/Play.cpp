@@ -11,6 +11,7 @@
 
 #include "Commands.h"
 #include "app/DesktopHost.h"
+#include "app/StartFailure.h"
 #include "desktop/DataFolderLock.h"
 #include "desktop/drawing/OffscreenDevice.h"
 #include "engine/graphics/Graphics.h"
@@ -81,8 +82,9 @@ public:
             _options.dataFolder = MakeScratchFolder();
             _options.isFolderTemporary = true;
         }
+        Application::SetLocale(_options.locale);
         _lock.emplace(_options.dataFolder);
-        if (_lock->heldByAnother()) throw ScriptError("Another copy of Vantrel is using " + _options.dataFolder + ".");
+        if (_lock->heldByAnother()) throw StartFailure(StartFailure::Reason::AlreadyRunning, _options.dataFolder);
         _listener = Log::AddListener([this](Log::Level level, std::string_view message) {
             if (level == Log::Level::Error && _loggedError.empty()) _loggedError = message;
         });
@@ -107,7 +109,6 @@ private:
         WallClock::Set(*DateTime::Parse(_options.clock));
         Random::Seed(_options.seed);
         Screen::setDisplaySize({_options.size[0], _options.size[1]});
-        Application::SetLocale(_options.locale);
 
         AddScreenCommands(_script);
         AddRaceCommands(_script);
@@ -183,6 +184,18 @@ private:
     std::string _loggedError;
 };
 
+/// Plays, and tells a stop of the start as the windowed game does on standard error: in the system's language.
+void PlayTellingStops(const Options& options) {
+    try {
+        Playthrough(options).Run();
+    } catch (const std::exception&) {
+        const std::optional<StartFailure> stop = StartFailure::Of(std::current_exception());
+        if (!stop) throw;
+        UseSystemLanguage();
+        throw ScriptError(stop->text());
+    }
+}
+
 }  // namespace
 
 void AddBenchPlayCommand(CLI::App& bench) {
@@ -244,7 +257,7 @@ void AddPlayCommand(CLI::App& app) {
     play.add_option("--scene", options->scene, "The scene to start in");
     play.add_option("--temporary", options->isFolderTemporary)->group("");
     play.add_option("--lines-done", options->linesDone)->group("");
-    play.callback([options] { Playthrough(*options).Run(); });
+    play.callback([options] { PlayTellingStops(*options); });
 }
 
 }  // namespace vantrel

@@ -103,6 +103,12 @@ void GameWindow::ShowError(const std::string& message) {
     }
 }
 
+void GameWindow::ShowErrorWithoutWindow(const std::string& message) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Application::productName, message.c_str(), nullptr) != 0) {
+        Log::Debug(std::string("Cannot show the message: ") + SDL_GetError());
+    }
+}
+
 void GameWindow::Run() {
     while (!Application::isQuitRequested()) RunFrame();
 }

@@ -31,8 +31,11 @@ public:
     ~GameWindow();
 
     void SetIcon(const Image& icon);
-    /// Tells the player why the game must end, over the window, and waits until they have read it.
+    /// Tells the player why the game must end, in the system's plain box over the window, and waits until they have
+    /// read it.
     void ShowError(const std::string& message);
+    /// The same where no window could be opened. Without a display it shows nothing.
+    static void ShowErrorWithoutWindow(const std::string& message);
 
     /// Steps the engine at the pace of the display until the application is asked to quit.
     void Run();

@@ -119,6 +119,11 @@ void Engine::Shutdown() {
     World::FreeDestroyed();
 }
 
+void Engine::Abandon() {
+    World::DestroyScene(true);
+    World::FreeDestroyed();
+}
+
 void Engine::Start() {
     {
         const std::lock_guard lock(postedMutex);

@@ -30,6 +30,9 @@ public:
 
     /// Tells all components that the application is quitting, then destroys all objects.
     static void Shutdown();
+    /// Destroys all objects without telling them that the application is quitting: for a run that has failed, of
+    /// which nothing may be saved.
+    static void Abandon();
 
     /// Begins another run in the same process after `Shutdown`, as the tests do: forgets the input, a request to quit,
     /// the pauses, the posted calls, the scene and the physics time that the last run left, starts the engine's time

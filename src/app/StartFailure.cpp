@@ -1,0 +1,79 @@
+#include "app/StartFailure.h"
+
+#include <new>
+
+#include "engine/host/Application.h"
+#include "engine/scene/TypeName.h"
+#include "foundation/storage/PlayerPrefs.h"
+#include "foundation/text/ErrorReason.h"
+#include "foundation/text/Localization.h"
+#include "foundation/tools/stringTool.h"
+
+namespace vantrel {
+namespace {
+
+using Reason = StartFailure::Reason;
+
+// The English texts, which are the keys of their rows in the string table. {0} is the path, {1} the reason.
+constexpr const char* ALREADY_RUNNING_TITLE = "Vantrel is already running";
+constexpr const char* CANNOT_START_TITLE = "Vantrel cannot start";
+
+const char* TextKey(Reason reason) {
+    switch (reason) {
+        case Reason::AlreadyRunning:
+            return "Vantrel is already running and using the data folder {0}.\n"
+                   "Close the other Vantrel window, or start this one with another --data-dir.";
+        case Reason::NoHomeFolder:
+            return "Vantrel cannot tell where to keep your progress: the system names no home folder for you.\n"
+                   "Set HOME, or start the game with --data-dir and a folder of your choice.";
+        case Reason::UnusableDataFolder:
+            return "Vantrel cannot keep your progress in {0}: {1}.\n"
+                   "Make the folder writable, or start the game with another --data-dir.";
+        case Reason::UnreadableSave:
+            return "Vantrel cannot read {0}: {1}.\nNothing has been changed.\n"
+                   "Make the file readable, or move it somewhere else, and start the game again.";
+        case Reason::OutOfMemory:
+            return "There is not enough memory for Vantrel.\nClose some other programs, and start the game again.";
+    }
+    return "";
+}
+
+std::string EnglishText(Reason reason, const std::string& path, std::error_code error) {
+    return stringTool::Format(TextKey(reason), {path, error.message()});
+}
+
+}  // namespace
+
+StartFailure::StartFailure(Reason reason, std::string path, std::error_code error)
+    : std::runtime_error(EnglishText(reason, path, error)), _reason(reason), _path(std::move(path)), _error(error) {}
+
+std::optional<StartFailure> StartFailure::Of(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const StartFailure& failure) {
+        return failure;
+    } catch (const Brenth::UnreadableSaveFile& unreadable) {
+        return StartFailure(Reason::UnreadableSave, unreadable.path(), unreadable.error());
+    } catch (const std::bad_alloc&) {
+        return StartFailure(Reason::OutOfMemory);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::string StartFailure::title() const {
+    return Localization::Get(_reason == Reason::AlreadyRunning ? ALREADY_RUNNING_TITLE : CANNOT_START_TITLE);
+}
+
+std::string StartFailure::text() const {
+    return stringTool::Format(Localization::Get(TextKey(_reason)), {_path, _error ? ErrorReason(_error) : ""});
+}
+
+void UseSystemLanguage() {
+    // As the built-in start-up texts do, a Chinese with no script given reads the traditional column.
+    const SystemLanguage language = Application::systemLanguage();
+    Localization::setLanguage(
+        std::string(EnumName(language == SystemLanguage::Chinese ? SystemLanguage::ChineseTraditional : language)));
+}
+
+}  // namespace vantrel

@@ -1,0 +1,87 @@
+#include "app/StartFailure.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <new>
+
+#include "engine/host/Application.h"
+#include "foundation/storage/PlayerPrefs.h"
+#include "foundation/text/Localization.h"
+
+namespace vantrel {
+namespace {
+
+using Reason = StartFailure::Reason;
+
+class StartFailureTest : public testing::Test {
+protected:
+    StartFailureTest() { Localization::Forget(); }
+    ~StartFailureTest() override {
+        Localization::Forget();
+        Application::SetLocale("");
+    }
+};
+
+const StartFailure EVERY_STOP[] = {
+    StartFailure(Reason::AlreadyRunning, "/home/rider/.local/share/vantrel"),
+    StartFailure(Reason::NoHomeFolder),
+    StartFailure(Reason::UnusableDataFolder, "/media/disk/vantrel", {EROFS, std::generic_category()}),
+    StartFailure(Reason::UnreadableSave, "/data/BrenthPlayerPrefs.dat", {EISDIR, std::generic_category()}),
+    StartFailure(Reason::OutOfMemory),
+};
+
+TEST_F(StartFailureTest, EveryStopIsToldInEachOfTheTablesLanguages) {
+    // A row or a cell that is missing reads as the English key.
+    const auto englishOf = [](const StartFailure& stop) { return stop.title() + stop.text(); };
+    std::vector<std::string> english;
+    for (const StartFailure& stop : EVERY_STOP) english.push_back(englishOf(stop));
+    EXPECT_EQ(Localization::knownLanguages().size(), 14);
+    for (const std::string& language : Localization::knownLanguages()) {
+        if (language == "English") continue;
+        Localization::setLanguage(language);
+        EXPECT_NE(Localization::Get("QUIT"), "QUIT") << language;
+        for (std::size_t i = 0; i < std::size(EVERY_STOP); ++i) {
+            const StartFailure& stop = EVERY_STOP[i];
+            SCOPED_TRACE(language + ": " + stop.what());
+            const std::string text = stop.text();
+            EXPECT_NE(englishOf(stop), english[i]);
+            EXPECT_EQ(text.find('{'), std::string::npos) << "every placeholder is filled";
+            EXPECT_NE(text.find(stop.path()), std::string::npos);
+            EXPECT_NE(text.find('\n'), std::string::npos) << "what to do has a line of its own";
+        }
+    }
+}
+
+TEST_F(StartFailureTest, TheLanguageFollowsTheSystem) {
+    const StartFailure stop(Reason::UnreadableSave, "/data/BrenthPlayerPrefs.dat", {EISDIR, std::generic_category()});
+    const std::pair<const char*, std::string> cases[] = {
+        {"ko_KR.UTF-8",
+         "Vantrel이 /data/BrenthPlayerPrefs.dat 파일을 읽을 수 없습니다.\n이유: 그 자리에 폴더가 있습니다.\n"},
+        {"de_DE.UTF-8", "Vantrel kann /data/BrenthPlayerPrefs.dat nicht lesen: "},
+        {"zh_CN.UTF-8", "Vantrel 无法读取 /data/BrenthPlayerPrefs.dat："},
+        {"zh", "Vantrel 無法讀取 /data/BrenthPlayerPrefs.dat："},
+        {"sv_SE.UTF-8", "Vantrel cannot read /data/BrenthPlayerPrefs.dat: a folder is in its place.\n"},
+        {"C", "Vantrel cannot read /data/BrenthPlayerPrefs.dat: a folder is in its place.\n"},
+    };
+    for (const auto& [locale, beginning] : cases) {
+        Application::SetLocale(locale);
+        UseSystemLanguage();
+        EXPECT_TRUE(stop.text().starts_with(beginning)) << locale << ": " << stop.text();
+    }
+}
+
+TEST_F(StartFailureTest, OnlyTheStopsOfAStartAreTold) {
+    const auto stopOf = [](auto error) { return StartFailure::Of(std::make_exception_ptr(error)); };
+    const auto unreadable =
+        stopOf(Brenth::UnreadableSaveFile("/data/BrenthPlayerPrefs.dat.bak", {EACCES, std::generic_category()}));
+    ASSERT_TRUE(unreadable);
+    EXPECT_EQ(unreadable->reason(), Reason::UnreadableSave);
+    EXPECT_EQ(unreadable->path(), "/data/BrenthPlayerPrefs.dat.bak");
+    EXPECT_EQ(stopOf(std::bad_alloc())->reason(), Reason::OutOfMemory);
+    EXPECT_EQ(stopOf(StartFailure(Reason::NoHomeFolder))->reason(), Reason::NoHomeFolder);
+    EXPECT_FALSE(stopOf(std::runtime_error("The graphics driver refused one of the game's shaders.")));
+}
+
+}  // namespace
+}  // namespace vantrel

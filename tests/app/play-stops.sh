@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The stops of a start that need no window, told by `vantrel-dev play` as the windowed game tells them on standard
+# error: in the system's language, and with a failing exit.
+# Usage: play-stops.sh BUILD_FOLDER
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/data"
+touch "$work/file"
+
+# expect_stop SENTENCE COMMAND...: the command fails, and says the sentence on standard error.
+expect_stop() {
+    local sentence=$1
+    shift
+    if "$@" >"$work/out" 2>"$work/log"; then
+        echo "FAILED: the game started: $*"
+        exit 1
+    fi
+    grep -qF "$sentence" "$work/log" || {
+        cat "$work/log"
+        echo "FAILED: the game did not say: $sentence"
+        exit 1
+    }
+}
+
+play() {
+    "$build/vantrel-dev" play "$@" /dev/null
+}
+
+# Another copy holds the data folder's lock for as long as `flock` runs the second one.
+expect_stop "Vantrel is already running and using the data folder $work/data." \
+    flock "$work/data" "$build/vantrel-dev" play --data-dir "$work/data" /dev/null
+expect_stop "Vantrel이 이미 실행 중이며 $work/data 데이터 폴더를 사용하고 있습니다." \
+    flock "$work/data" "$build/vantrel-dev" play --data-dir "$work/data" --locale ko_KR.UTF-8 /dev/null
+expect_stop "Vantrel cannot keep your progress in $work/file/data: " play --data-dir "$work/file/data"
+expect_stop "Vantrel kann deinen Fortschritt nicht in $work/file/data speichern: " \
+    play --data-dir "$work/file/data" --locale de_DE
+echo "Every stop was told."
