@@ -38,6 +38,10 @@ const char* TextKey(Reason reason) {
     return "";
 }
 
+bool IsLackOfMemory(std::error_code error) {
+    return error == std::errc::not_enough_memory || error == std::errc::resource_unavailable_try_again;
+}
+
 std::string EnglishText(Reason reason, const std::string& path, std::error_code error) {
     return stringTool::Format(TextKey(reason), {path, error.message()});
 }
@@ -56,6 +60,10 @@ std::optional<StartFailure> StartFailure::Of(std::exception_ptr error) {
         return StartFailure(Reason::UnreadableSave, unreadable.path(), unreadable.error());
     } catch (const std::bad_alloc&) {
         return StartFailure(Reason::OutOfMemory);
+    } catch (const std::system_error& failure) {
+        // A thread that can't be started, or a mapping that can't be made, is memory running out too.
+        if (IsLackOfMemory(failure.code())) return StartFailure(Reason::OutOfMemory);
+        return std::nullopt;
     } catch (...) {
         return std::nullopt;
     }

@@ -72,7 +72,7 @@ bool RunWindowedGame(const WindowedGameOptions& options) {
     } catch (const std::exception& error) {
         const std::optional<StartFailure> stop = StartFailure::Of(std::current_exception());
         if (!stop) {
-            if (window) window->ShowError(error.what());
+            window ? window->ShowError(error.what()) : GameWindow::ShowErrorWithoutWindow(error.what());
             throw;
         }
         TellWhyTheStartStopped(*stop, window ? &*window : nullptr);

@@ -79,6 +79,11 @@ TEST_F(StartFailureTest, OnlyTheStopsOfAStartAreTold) {
     EXPECT_EQ(unreadable->reason(), Reason::UnreadableSave);
     EXPECT_EQ(unreadable->path(), "/data/BrenthPlayerPrefs.dat.bak");
     EXPECT_EQ(stopOf(std::bad_alloc())->reason(), Reason::OutOfMemory);
+    for (const std::errc lack : {std::errc::resource_unavailable_try_again, std::errc::not_enough_memory}) {
+        EXPECT_EQ(stopOf(std::system_error(std::make_error_code(lack), "cannot start a thread"))->reason(),
+                  Reason::OutOfMemory);
+    }
+    EXPECT_FALSE(stopOf(std::system_error(std::make_error_code(std::errc::invalid_argument))));
     EXPECT_EQ(stopOf(StartFailure(Reason::NoHomeFolder))->reason(), Reason::NoHomeFolder);
     EXPECT_FALSE(stopOf(std::runtime_error("The graphics driver refused one of the game's shaders.")));
 }
