@@ -105,37 +105,45 @@ Copy Needed(Copy copy) {
     return copy;
 }
 
-std::error_code Write(const std::string& path, std::string_view contents) {
+/// The save may be a link to a file that the player keeps elsewhere; the copies beside it are the game's own files.
+std::error_code Write(const std::string& path, std::string_view contents,
+                      WholeFile::Link link = WholeFile::Link::Replaced) {
     std::error_code error;
     std::filesystem::create_directories(PlayerPrefs::PERSISTENT_DATA_PATH(), error);
-    error = WholeFile::Replace(path, contents);
+    error = WholeFile::Replace(path, contents, link);
     if (error) Log::Warning("Cannot write " + path + ": " + error.message());
     return error;
 }
 
-/// The name beside the copy that it is kept under; "" when it is kept already.
-std::string NameAside(const Copy& copy) {
-    std::string aside = copy.path + ".damaged";
+/// The name beside `path` that the copy is kept under; "" when it is kept already.
+std::string NameAside(const std::string& path, const Copy& copy) {
+    std::string aside = path + ".damaged";
     for (int number = 2; Exists(aside); ++number) {
         if (!copy.isTooLarge() && WholeFile::Read(aside) == copy.text) return "";
-        aside = copy.path + ".damaged" + std::to_string(number);
+        aside = path + ".damaged" + std::to_string(number);
     }
     return aside;
 }
 
-/// An earlier damaged copy is never overwritten: it may be the one that can still be mended by hand. A copy far too
-/// large is moved aside, never copied: the disk may not hold it twice. Through a link, that moves the link.
-void KeepDamaged(const Copy& copy) {
-    const std::string aside = NameAside(copy);
+/// A copy far too large is moved aside, never copied: the disk may not hold it twice. A rename can't leave the file's
+/// own folder, so the file that a linked save names is renamed beside itself, and the link, kept, is given the copy
+/// that replaces it.
+void MoveAside(const Copy& copy, bool isLinkKept) {
+    std::error_code error;
+    const std::string file = isLinkKept ? WholeFile::FinalTarget(copy.path, error) : copy.path;
+    const std::string aside = NameAside(file, copy);
+    Log::Warning("The file " + file + " is far too large to be a save. It is kept as " + aside);
+    if (!error) std::filesystem::rename(file, aside, error);
+    if (error) Log::Warning("Cannot move " + file + ": " + error.message());
+}
+
+/// An earlier damaged copy is never overwritten: it may be the one that can still be mended by hand.
+void KeepDamaged(const Copy& copy, bool isLinkKept = false) {
+    if (copy.isTooLarge()) return MoveAside(copy, isLinkKept);
+    const std::string aside = NameAside(copy.path, copy);
     if (aside.empty()) return;
     Log::Warning("The file " + copy.path + " is damaged. It is kept as " + aside);
-    if (!copy.isTooLarge()) {
-        (void)Write(aside, *copy.text);
-        return;
-    }
-    std::error_code error;
-    std::filesystem::rename(copy.path, aside, error);
-    if (error) Log::Warning("Cannot move " + copy.path + ": " + error.message());
+    (void)Write(aside, *copy.text);
 }
 
 /// The first clean copy of the Android folders and the backup, in that order, or else the one that holds most. A copy
@@ -232,10 +240,10 @@ void PlayerPrefs::Load() {
     Copy file = Needed(Examine(store.path));
     if (file.quality != Quality::Clean) {
         Copy instead = BestCopyInstead(store);
-        if (file.isWorthKeeping()) KeepDamaged(file);
+        if (file.isWorthKeeping()) KeepDamaged(file, true);
         if (instead.quality > file.quality) {
             Log::Warning("The save file is taken from " + instead.path);
-            (void)Write(store.path, *instead.text);
+            (void)Write(store.path, *instead.text, WholeFile::Link::Kept);
             file = std::move(instead);
         }
     }
@@ -270,7 +278,7 @@ const std::string& PlayerPrefs::BuildSaveContents() {
 
 void PlayerPrefs::Save() {
     Store& store = OpenStore();
-    const std::error_code error = Write(store.path, BuildSaveContents());
+    const std::error_code error = Write(store.path, BuildSaveContents(), WholeFile::Link::Kept);
     if (error && !std::exchange(store.isFailing, true)) saveFailed()(error);
     if (!error) store.isFailing = false;
 }

@@ -26,11 +26,21 @@ std::error_code WriteAll(int file, std::string_view contents) {
     return {};
 }
 
+/// A file in a synced or shared folder may have been kept from other eyes, or belong to someone else's group: what
+/// takes its place is given the same.
+void TakeOwnershipOf(int file, const std::string& replaced) {
+    struct stat status {};
+    if (stat(replaced.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return;
+    (void)fchown(file, status.st_uid, status.st_gid);  // only the superuser may give a file away
+    fchmod(file, status.st_mode & 07777);
+}
+
 /// A temporary file left by a kill is removed first, so that nothing in its place, a link or a pipe, is written to.
-std::error_code WriteToDisk(const std::string& path, std::string_view contents) {
+std::error_code WriteToDisk(const std::string& path, std::string_view contents, const std::string& replaced) {
     unlink(path.c_str());
     const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, FILE_MODE);
     if (file < 0) return LastError();
+    TakeOwnershipOf(file, replaced);
     std::error_code error = WriteAll(file, contents);
     if (!error && fsync(file) != 0) error = LastError();
     if (close(file) != 0 && !error) error = LastError();
@@ -48,8 +58,10 @@ std::error_code SyncFolderOf(const std::string& path) {
     return error;
 }
 
-/// The file that a path names at the end of its links: the path itself when it is no link, even when it is missing.
+}  // namespace
+
 std::string FinalTarget(std::string path, std::error_code& error) {
+    error.clear();
     for (int link = 0; link <= MOST_LINKS; ++link) {
         struct stat status {};
         if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
@@ -60,6 +72,8 @@ std::string FinalTarget(std::string path, std::error_code& error) {
     error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
     return path;
 }
+
+namespace {
 
 /// A socket can't be opened at all, and a device may refuse to be; neither is a file.
 std::error_code OpenError(const std::string& path) {
@@ -138,12 +152,12 @@ std::optional<std::string> Read(const std::string& path, std::error_code& error)
 }
 
 /// The rename that makes the new contents whole would replace a link by a file, so it is done where the link leads.
-std::error_code Replace(const std::string& path, std::string_view contents) {
+std::error_code Replace(const std::string& path, std::string_view contents, Link link) {
     std::error_code error;
-    const std::string target = FinalTarget(path, error);
+    const std::string target = link == Link::Kept ? FinalTarget(path, error) : path;
     if (error) return error;
     const std::string temporary = target + ".tmp";
-    error = WriteToDisk(temporary, contents);
+    error = WriteToDisk(temporary, contents, target);
     if (!error) std::filesystem::rename(temporary, target, error);
     if (error) {
         unlink(temporary.c_str());

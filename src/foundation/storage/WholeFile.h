@@ -8,7 +8,8 @@
 
 /// Files that are read and written in one piece. Only a regular file is read, and only up to `MOST_BYTES`: a pipe, a
 /// device or a huge file in a file's place is told, never waited on or read into memory. A path that is a symbolic
-/// link stays one: what is written replaces the file that it names.
+/// link stays one unless the writer asks otherwise: what is written replaces the file that it names. A file that is
+/// replaced keeps its permissions and, where the system lets it, its owner.
 namespace vantrel::WholeFile {
 
 /// Why a path could not serve as a file, where the system has no error of its own for it.
@@ -27,10 +28,19 @@ std::optional<std::string> Read(const std::string& path);
 /// `std::errc::is_a_directory`, a loop of links `std::errc::too_many_symbolic_link_levels`.
 std::optional<std::string> Read(const std::string& path, std::error_code& error);
 
+/// What a write does where the path is a symbolic link.
+enum class Link {
+    Kept,      ///< the file that it names is replaced, in its own folder; a link to nothing gets that file
+    Replaced,  ///< the link gives way to the file
+};
+
 /// Whatever happens meanwhile, a kill, a full disk or a power cut included, the path holds either all of its old
-/// contents or all of the new ones. Through a symbolic link, the file that it names is replaced in its own folder, and
-/// the link is kept; a link to nothing gets the file that it names.
-[[nodiscard]] std::error_code Replace(const std::string& path, std::string_view contents);
+/// contents or all of the new ones.
+[[nodiscard]] std::error_code Replace(const std::string& path, std::string_view contents, Link link = Link::Kept);
+
+/// The file that a path names at the end of its links: the path itself when it is no link, even when it is missing. A
+/// loop gives `std::errc::too_many_symbolic_link_levels`.
+std::string FinalTarget(std::string path, std::error_code& error);
 
 }  // namespace vantrel::WholeFile
 

@@ -215,11 +215,33 @@ TEST_F(PlayerPrefsTest, AnEarlierDamagedFileIsNeverOverwritten) {
 }
 
 /// What may be in the place of the save or of its backup.
-enum class Kind { Clean, Missing, Damaged, Unreadable, Folder, Link, DanglingLink, Pipe, Oversize, Loop };
-constexpr Kind KINDS[] = {Kind::Clean,    Kind::Link,       Kind::Missing, Kind::DanglingLink, Kind::Damaged,
-                          Kind::Oversize, Kind::Unreadable, Kind::Folder,  Kind::Pipe,         Kind::Loop};
-constexpr const char* KIND_NAMES[] = {"clean",  "missing",           "damaged", "unreadable", "a folder",
-                                      "a link", "a link to nothing", "a pipe",  "oversize",   "a loop of links"};
+enum class Kind {
+    Clean,
+    Missing,
+    Damaged,
+    Unreadable,
+    Folder,
+    Link,
+    DanglingLink,
+    Pipe,
+    Oversize,
+    Loop,
+    LinkToOversize,
+};
+constexpr Kind KINDS[] = {Kind::Clean,   Kind::Link,     Kind::Missing,       Kind::DanglingLink,
+                          Kind::Damaged, Kind::Oversize, Kind::Unreadable,    Kind::Folder,
+                          Kind::Pipe,    Kind::Loop,     Kind::LinkToOversize};
+constexpr const char* KIND_NAMES[] = {"clean",
+                                      "missing",
+                                      "damaged",
+                                      "unreadable",
+                                      "a folder",
+                                      "a link",
+                                      "a link to nothing",
+                                      "a pipe",
+                                      "oversize",
+                                      "a loop of links",
+                                      "a link to an oversize file"};
 
 /// What a player finds in a place: what it is and what a file in it holds, through links.
 std::string Look(const std::string& place, int links = 2) {
@@ -262,6 +284,10 @@ void Put(Kind kind, const std::string& place, const std::string& text, const std
             fs::resize_file(place, WholeFile::MOST_BYTES + 1);  // sparse: nothing of it is on the disk
             break;
         case Kind::Loop: fs::create_symlink(fs::path(place).filename(), place); break;
+        case Kind::LinkToOversize:
+            Put(Kind::Oversize, elsewhere, text, "");
+            fs::create_symlink(elsewhere, place);
+            break;
     }
 }
 
@@ -284,12 +310,14 @@ TEST_F(PlayerPrefsTest, EachKindOfSaveAndBackupStartsWithTheBestCopyOrStopsAndCh
     // G: the save's progress. O: the backup's older progress. N: a new player. S, B: the start stops at the save, at
     // the backup.
     const std::pair<Kind, std::string_view> seen[] = {
-        //                       backup: clean, link, missing, a link to nothing, damaged, oversize,
-        //                               unreadable, a folder, a pipe, a loop
-        {Kind::Clean, "GG GG GG GGGG"},        {Kind::Link, "GG GG GG GGGG"},    {Kind::Missing, "OO NN NN BBBB"},
-        {Kind::DanglingLink, "OO NN NN BBBB"}, {Kind::Damaged, "OO NN NN BBBB"}, {Kind::Oversize, "OO NN NN BBBB"},
-        {Kind::Unreadable, "SS SS SS SSSS"},   {Kind::Folder, "SS SS SS SSSS"},  {Kind::Pipe, "SS SS SS SSSS"},
-        {Kind::Loop, "SS SS SS SSSS"},
+        //                        backup: clean, link, missing, a link to nothing, damaged, oversize,
+        //                                unreadable, a folder, a pipe, a loop, a link to an oversize file
+        {Kind::Clean, "GG GG GG GGGG G"},          {Kind::Link, "GG GG GG GGGG G"},
+        {Kind::Missing, "OO NN NN BBBB N"},        {Kind::DanglingLink, "OO NN NN BBBB N"},
+        {Kind::Damaged, "OO NN NN BBBB N"},        {Kind::Oversize, "OO NN NN BBBB N"},
+        {Kind::LinkToOversize, "OO NN NN BBBB N"}, {Kind::Unreadable, "SS SS SS SSSS S"},
+        {Kind::Folder, "SS SS SS SSSS S"},         {Kind::Pipe, "SS SS SS SSSS S"},
+        {Kind::Loop, "SS SS SS SSSS S"},
     };
     const std::map<char, std::pair<int, int>> progress{{'G', {500, 7}}, {'O', {300, 6}}, {'N', {-1, -1}}};
     const bool canBypassPermissions = geteuid() == 0;  // A permission keeps nobody out who may read anything.
@@ -318,6 +346,7 @@ TEST_F(PlayerPrefsTest, EachKindOfSaveAndBackupStartsWithTheBestCopyOrStopsAndCh
             Put(saveKind, path, copies.good, synced + "/save");
             Put(backupKind, path + ".bak", copies.older, synced + "/backup");
             const std::string saveBefore = Look(path), backupBefore = Look(path + ".bak");
+            const std::string linkedSaveBefore = Look(synced + "/save"), linkedBackupBefore = Look(synced + "/backup");
 
             std::string savedByTheFirst;
             for (int start = 1; start <= 2; ++start) {
@@ -343,8 +372,8 @@ TEST_F(PlayerPrefsTest, EachKindOfSaveAndBackupStartsWithTheBestCopyOrStopsAndCh
                 if (start == 1) savedByTheFirst = PlayerPrefs::lastBuildSaveContents();
             }
 
-            const bool isLinked = saveKind == Kind::Link || saveKind == Kind::DanglingLink;
-            const bool isBackupLinked = backupKind == Kind::Link || backupKind == Kind::DanglingLink;
+            const bool isLinked =
+                saveKind == Kind::Link || saveKind == Kind::DanglingLink || saveKind == Kind::LinkToOversize;
             const auto held = [](const std::string& text, const std::string& linkedTo) {
                 return (linkedTo.empty() ? "" : "a link to " + linkedTo + ", to ") + "a file holding " + text;
             };
@@ -352,17 +381,21 @@ TEST_F(PlayerPrefsTest, EachKindOfSaveAndBackupStartsWithTheBestCopyOrStopsAndCh
                 if (isStopped) return std::string("nothing");
                 return kind == Kind::Damaged || kind == Kind::Oversize ? before : "nothing";
             };
+            // The backup is the game's own file: a link in its place gives way to it, and what it led to stays.
+            EXPECT_EQ(Look(synced + "/backup"), linkedBackupBefore);
             if (isStopped) {
                 EXPECT_EQ(Look(path), saveBefore);
                 EXPECT_EQ(Look(path + ".bak"), backupBefore);
             } else {
                 EXPECT_EQ(Look(path), held(PlayerPrefs::lastBuildSaveContents(), isLinked ? synced + "/save" : ""));
-                EXPECT_EQ(Look(path + ".bak"), isUnreadable(backupKind)
-                                                   ? backupBefore
-                                                   : held(savedByTheFirst, isBackupLinked ? synced + "/backup" : ""));
+                EXPECT_EQ(Look(path + ".bak"), isUnreadable(backupKind) ? backupBefore : held(savedByTheFirst, ""));
             }
+            // A file far too large that the save links to can only be renamed beside itself, and the link is kept.
+            const bool isLinkedOversize = saveKind == Kind::LinkToOversize && !isStopped;
+            EXPECT_EQ(Look(synced + "/save.damaged"), isLinkedOversize ? linkedSaveBefore : "nothing");
             EXPECT_EQ(Look(path + ".damaged"), aside(saveKind, saveBefore));
-            EXPECT_EQ(Look(path + ".bak.damaged"), aside(backupKind, backupBefore));
+            EXPECT_EQ(Look(path + ".bak.damaged"),
+                      aside(backupKind == Kind::LinkToOversize ? Kind::Oversize : backupKind, backupBefore));
             for (const std::string& temporary : {path + ".tmp", synced + "/save.tmp", synced + "/backup.tmp"}) {
                 EXPECT_EQ(Look(temporary), "nothing");
             }

@@ -96,5 +96,28 @@ TEST_F(WholeFileTest, ReplacesWhatALinkLeadsToAndKeepsTheLink) {
         << "no temporary file is left anywhere";
 }
 
+TEST_F(WholeFileTest, AReplacedFileKeepsItsPermissionsAndALinkGivesWayWhenAsked) {
+    const std::string kept = folder + "/kept", target = folder + "/target", link = folder + "/link";
+    const std::pair<std::string, fs::perms> files[] = {{kept, fs::perms::owner_read | fs::perms::owner_write},
+                                                       {target, fs::perms::owner_all | fs::perms::group_read}};
+    for (const auto& [file, permissions] : files) {
+        std::ofstream(file) << "old";
+        fs::permissions(file, permissions);
+    }
+    fs::create_symlink(target, link);
+
+    EXPECT_FALSE(WholeFile::Replace(kept, "new"));
+    EXPECT_FALSE(WholeFile::Replace(link, "new"));
+    for (const auto& [file, permissions] : files) {
+        EXPECT_EQ(WholeFile::Read(file), "new");
+        EXPECT_EQ(fs::status(file).permissions(), permissions) << file;
+    }
+
+    EXPECT_FALSE(WholeFile::Replace(link, "own", WholeFile::Link::Replaced));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(link)));
+    EXPECT_EQ(WholeFile::Read(link), "own");
+    EXPECT_EQ(WholeFile::Read(target), "new") << "what the link led to is left as it was";
+}
+
 }  // namespace
 }  // namespace vantrel
