@@ -114,6 +114,7 @@ for case in unreadable folder pipe; do
             chmod 711 "$work"
             if ! "${player[@]}" test -x "$build/vantrel-dev" -a -r "$build/assets" -a -r "$here/SeesProgress.play" 2>/dev/null; then
                 player=()
+                echo "Not tried: a save that can't be read, as nobody can't reach the build in $build."
                 continue
             fi
             chown -R 65534:65534 "$folder"
