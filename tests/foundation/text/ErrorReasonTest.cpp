@@ -31,6 +31,8 @@ TEST_F(ErrorReasonTest, TheCommonErrorsAreToldInThePlayersLanguage) {
         {SystemError(EFBIG), "파일이 시스템에서 허용하는 크기보다 커집니다"},
         {SystemError(EIO), "디스크에서 입출력 오류가 발생했습니다. 디스크를 확인해 주세요"},
         {SystemError(EISDIR), "그 자리에 폴더가 있습니다"},
+        {SystemError(ELOOP), "링크가 고리처럼 서로를 가리킵니다"},
+        {SystemError(ENOTDIR), "폴더가 있어야 할 자리에 파일이 있습니다"},
         {WholeFile::Fault::NotARegularFile, "일반 파일이 아닙니다"},
     };
     Localization::setLanguage("Korean");
