@@ -28,7 +28,7 @@ const char* TextKey(Reason reason) {
                    "Set HOME, or start the game with --data-dir and a folder of your choice.";
         case Reason::UnusableDataFolder:
             return "Vantrel cannot keep your progress in {0}: {1}.\n"
-                   "Make the folder writable, or start the game with another --data-dir.";
+                   "Put that right, or start the game with another --data-dir.";
         case Reason::UnreadableSave:
             return "Vantrel cannot read {0}: {1}.\nNothing has been changed.\n"
                    "Make the file readable, or move it somewhere else, and start the game again.";
