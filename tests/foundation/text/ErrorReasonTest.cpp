@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cerrno>
 
 #include "foundation/storage/WholeFile.h"
@@ -40,6 +41,14 @@ TEST_F(ErrorReasonTest, TheCommonErrorsAreToldInThePlayersLanguage) {
 
     Localization::setLanguage("English");
     EXPECT_EQ(ErrorReason(SystemError(ENOSPC)), "the disk is full. Free some space on it");
+
+    // After the colon, the reason is a whole sentence, which German begins with a capital.
+    Localization::setLanguage("German");
+    EXPECT_EQ(ErrorReason(SystemError(ENOSPC)), "Der Datenträger ist voll. Gib etwas Speicherplatz frei");
+    for (const auto& told : cases) {
+        const std::string reason = ErrorReason(told.first);
+        EXPECT_TRUE(std::isupper(static_cast<unsigned char>(reason.front()))) << reason;
+    }
 }
 
 TEST_F(ErrorReasonTest, AnyOtherErrorKeepsTheSystemsText) {
