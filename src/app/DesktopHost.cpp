@@ -54,6 +54,8 @@ fs::path UsersHome() {
 void OpenDataFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
+    // Named with a slash at its end, a file with the folder's own name is "already there" rather than "no folder".
+    if (error == std::errc::file_exists) error = std::make_error_code(std::errc::not_a_directory);
     if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
     if (error) throw StartFailure(StartFailure::Reason::UnusableDataFolder, folder.string(), error);
 }

@@ -8,6 +8,7 @@
 #include "foundation/text/ErrorReason.h"
 #include "foundation/text/Localization.h"
 #include "foundation/tools/stringTool.h"
+#include "foundation/ui/UI_Popup.h"
 
 namespace vantrel {
 namespace {
@@ -28,7 +29,7 @@ const char* TextKey(Reason reason) {
                    "Set HOME, or start the game with --data-dir and a folder of your choice.";
         case Reason::UnusableDataFolder:
             return "Vantrel cannot keep your progress in {0}: {1}.\n"
-                   "Make the folder writable, or start the game with another --data-dir.";
+                   "Put that right, or start the game with another --data-dir.";
         case Reason::UnreadableSave:
             return "Vantrel cannot read {0}: {1}.\nNothing has been changed.\n"
                    "Make the file readable, or move it somewhere else, and start the game again.";
@@ -70,7 +71,10 @@ std::optional<StartFailure> StartFailure::Of(std::exception_ptr error) {
 }
 
 std::string StartFailure::title() const {
-    return Localization::Get(_reason == Reason::AlreadyRunning ? ALREADY_RUNNING_TITLE : CANNOT_START_TITLE);
+    if (_reason == Reason::AlreadyRunning) return Localization::Get(ALREADY_RUNNING_TITLE);
+    // Memory can run out in the middle of a race as well as at the start.
+    if (_reason == Reason::OutOfMemory) return UI_Popup::DEFAULT_TITLE;
+    return Localization::Get(CANNOT_START_TITLE);
 }
 
 std::string StartFailure::text() const {

@@ -29,7 +29,7 @@ public:
     Reason reason() const { return _reason; }
     const std::string& path() const { return _path; }
 
-    /// A few words, for the popup's title.
+    /// A few words, for the popup's title: the game's name alone for a lack of memory, which may come at any time.
     std::string title() const;
     /// What happened and what to do, in whole sentences; the reason is in the table's language too.
     std::string text() const;

@@ -8,6 +8,7 @@
 #include "engine/host/Application.h"
 #include "foundation/storage/PlayerPrefs.h"
 #include "foundation/text/Localization.h"
+#include "foundation/ui/UI_Popup.h"
 
 namespace vantrel {
 namespace {
@@ -51,6 +52,16 @@ TEST_F(StartFailureTest, EveryStopIsToldInEachOfTheTablesLanguages) {
             EXPECT_NE(text.find('\n'), std::string::npos) << "what to do has a line of its own";
         }
     }
+}
+
+TEST_F(StartFailureTest, OnlyTheStopsOfTheStartAreTitledCannotStart) {
+    const std::pair<Reason, std::string> cases[] = {
+        {Reason::AlreadyRunning, "Vantrel is already running"}, {Reason::NoHomeFolder, "Vantrel cannot start"},
+        {Reason::UnusableDataFolder, "Vantrel cannot start"},   {Reason::UnreadableSave, "Vantrel cannot start"},
+        {Reason::OutOfMemory, UI_Popup::DEFAULT_TITLE},
+    };
+    Localization::setLanguage("English");
+    for (const auto& [reason, title] : cases) EXPECT_EQ(StartFailure(reason).title(), title);
 }
 
 TEST_F(StartFailureTest, TheLanguageFollowsTheSystem) {

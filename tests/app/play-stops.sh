@@ -9,7 +9,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/data"
 touch "$work/file"
 
-# expect_stop SENTENCE COMMAND...: the command fails, and says the sentence on standard error.
+# expect_stop SENTENCE COMMAND...: the command fails, and says the sentence, of one line or more, on standard error.
 expect_stop() {
     local sentence=$1
     shift
@@ -17,7 +17,7 @@ expect_stop() {
         echo "FAILED: the game started: $*"
         exit 1
     fi
-    grep -qF "$sentence" "$work/log" || {
+    [[ $(<"$work/log") == *"$sentence"* ]] || {
         cat "$work/log"
         echo "FAILED: the game did not say: $sentence"
         exit 1
@@ -33,7 +33,11 @@ expect_stop "Vantrel is already running and using the data folder $work/data." \
     flock "$work/data" "$build/vantrel-dev" play --data-dir "$work/data" /dev/null
 expect_stop "Vantrel이 이미 실행 중이며 $work/data 데이터 폴더를 사용하고 있습니다." \
     flock "$work/data" "$build/vantrel-dev" play --data-dir "$work/data" --locale ko_KR.UTF-8 /dev/null
-expect_stop "Vantrel cannot keep your progress in $work/file/data: " play --data-dir "$work/file/data"
-expect_stop "Vantrel kann deinen Fortschritt nicht in $work/file/data speichern: " \
-    play --data-dir "$work/file/data" --locale de_DE
+# A file in the data folder's way, and a file with its name, which a slash at the end makes "already there".
+expect_stop "Vantrel cannot keep your progress in $work/file/data: a file stands where a folder should be.
+Put that right, or start the game with another --data-dir." play --data-dir "$work/file/data"
+expect_stop "Vantrel kann deinen Fortschritt nicht in $work/file/data speichern: An der Stelle eines Ordners steht eine Datei.
+Behebe das oder starte das Spiel mit einem anderen --data-dir." play --data-dir "$work/file/data" --locale de_DE
+expect_stop "Vantrel cannot keep your progress in $work/file/: a file stands where a folder should be.
+Put that right, or start the game with another --data-dir." play --data-dir "$work/file/"
 echo "Every stop was told."

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the real game twice on one data folder, in real windows. The second must say in the game's own popup, and on
-# standard error, that the game is already running, and end with exit 1 once the player answers it with the back key.
+# Starts the real game twice on one data folder, in real windows. The second, in Korean, must say in the game's own
+# popup, and on standard error, that the game is already running, and end with exit 1 once the player answers it with
+# the back key.
 # Usage: second-copy.sh BUILD_FOLDER [SCREENSHOT]   (the screenshot needs ImageMagick)
 set -euo pipefail
 [[ -n ${IN_XVFB:-} ]] || IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$@"
@@ -30,12 +31,14 @@ await() {
 first=$!
 await "debug: Opening UI_Initialize" first
 
-"$build/vantrel" --data-dir "$work/data" --seed 1 2>"$work/second" &
+LC_ALL=ko_KR.UTF-8 LANG=ko_KR.UTF-8 "$build/vantrel" --data-dir "$work/data" --seed 1 2>"$work/second" &
 second=$!
 await "debug: Opening UI_Popup" second
 ! grep -q "Opening UI_Initialize" "$work/second" || fail "the second copy started the game" second
-grep -qF "Vantrel is already running and using the data folder $work/data." "$work/second" ||
-    fail "the second copy did not say why it stopped" second
+# The popup shows the same text.
+[[ $(<"$work/second") == *"Vantrel이 이미 실행 중이며 $work/data 데이터 폴더를 사용하고 있습니다.
+다른 Vantrel 창을 닫거나, 다른 --data-dir을 지정해 이 게임을 시작해 주세요."* ]] ||
+    fail "the second copy did not say in Korean why it stopped" second
 
 # Without a window manager the keys go to the window under the pointer, and the second window lies on top.
 xdotool mousemove 640 360

@@ -21,6 +21,8 @@ const char* SystemErrorKey(int number) {
         case EIO: return "the disk reported an input/output error. Check the disk";
         case EISDIR: return "a folder is in its place";
         case ELOOP: return "its links go round in a loop";
+        // Not EEXIST: a folder where a new file is to be made gives it as well as a file where a folder is to be.
+        case ENOTDIR: return "a file stands where a folder should be";
         default: return nullptr;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cerrno>
 
 #include "foundation/storage/WholeFile.h"
@@ -31,6 +32,8 @@ TEST_F(ErrorReasonTest, TheCommonErrorsAreToldInThePlayersLanguage) {
         {SystemError(EFBIG), "파일이 시스템에서 허용하는 크기보다 커집니다"},
         {SystemError(EIO), "디스크에서 입출력 오류가 발생했습니다. 디스크를 확인해 주세요"},
         {SystemError(EISDIR), "그 자리에 폴더가 있습니다"},
+        {SystemError(ELOOP), "링크가 고리처럼 서로를 가리킵니다"},
+        {SystemError(ENOTDIR), "폴더가 있어야 할 자리에 파일이 있습니다"},
         {WholeFile::Fault::NotARegularFile, "일반 파일이 아닙니다"},
     };
     Localization::setLanguage("Korean");
@@ -38,6 +41,14 @@ TEST_F(ErrorReasonTest, TheCommonErrorsAreToldInThePlayersLanguage) {
 
     Localization::setLanguage("English");
     EXPECT_EQ(ErrorReason(SystemError(ENOSPC)), "the disk is full. Free some space on it");
+
+    // After the colon, the reason is a whole sentence, which German begins with a capital.
+    Localization::setLanguage("German");
+    EXPECT_EQ(ErrorReason(SystemError(ENOSPC)), "Der Datenträger ist voll. Gib etwas Speicherplatz frei");
+    for (const auto& told : cases) {
+        const std::string reason = ErrorReason(told.first);
+        EXPECT_TRUE(std::isupper(static_cast<unsigned char>(reason.front()))) << reason;
+    }
 }
 
 TEST_F(ErrorReasonTest, AnyOtherErrorKeepsTheSystemsText) {
