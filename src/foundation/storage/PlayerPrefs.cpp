@@ -293,9 +293,6 @@ bool PlayerPrefs::isFailing() {
 }
 
 UnreadableSaveFile::UnreadableSaveFile(const std::string& path, std::error_code error)
-    : std::runtime_error("Vantrel cannot read " + path + ": " + error.message() +
-                         ".\nIt has changed nothing: make the file readable, or move it away, and start again."),
-      _path(path),
-      _error(error) {}
+    : std::runtime_error("Cannot read " + path + ": " + error.message()), _path(path), _error(error) {}
 
 }  // namespace vantrel::Brenth

@@ -14,6 +14,7 @@ namespace vantrel::Brenth {
 
 /// The save file, or the backup that must stand in for it, exists but cannot be read: a permission, a folder, a pipe or
 /// a device in its place, a loop of links. Nothing has been written over either.
+/// Its text is for the log: the player is told in their own language by the front end that stops the start.
 class UnreadableSaveFile : public std::runtime_error {
 public:
     UnreadableSaveFile(const std::string& path, std::error_code error);
