@@ -1,5 +1,7 @@
 #include "data/GameRealtimeManager.h"
 
+#include <fmt/core.h>
+
 #include "data/GameData.h"
 #include "data/GameSetting.h"
 #include "engine/host/Application.h"
@@ -10,6 +12,7 @@
 #include "foundation/storage/PlayerPrefsTool.h"
 #include "foundation/text/ErrorReason.h"
 #include "foundation/text/Localization.h"
+#include "foundation/text/PathText.h"
 #include "foundation/tools/CTime.h"
 #include "foundation/tools/Timers.h"
 #include "foundation/tools/WaitConditions.h"
@@ -24,6 +27,9 @@ namespace {
 
 constexpr const char* SAVE_FAILED_MESSAGE =
     "Your progress could not be saved: {0}.\nThe game keeps it and saves it as soon as it can.";
+constexpr const char* CHANGE_KEPT_MESSAGE =
+    "Another program changed your save file while Vantrel was running, perhaps a sync from another computer.\nThat "
+    "version is kept as {0}.\nThis game goes on with its own progress.";
 
 bool IsInRace() {
     return Scenes::activeName().find("InGame") != std::string::npos;
@@ -35,6 +41,16 @@ void GameRealtimeManager::Created() {
     mainThread = std::this_thread::get_id();
     Brenth::PlayerPrefs::saveFailed().Add(*this,
                                           [this](std::error_code error) { StartRoutine(TellSaveFailed(error)); });
+    Brenth::PlayerPrefs::changeKeptAside().Add(*this, [this](const std::string& aside) {
+        // Nothing is drawn any more once the game quits: standard error is all there is left to tell it on.
+        if (_isQuitting) {
+            const std::string text =
+                stringTool::Format(Localization::Get(CHANGE_KEPT_MESSAGE), {PathText::Escaped(aside)});
+            fmt::print(stderr, "{}\n", text);
+        } else {
+            StartRoutine(TellChangeKeptAside(aside));
+        }
+    });
 }
 
 Routine GameRealtimeManager::TellSaveFailed(std::error_code error) {
@@ -45,6 +61,13 @@ Routine GameRealtimeManager::TellSaveFailed(std::error_code error) {
     if (!Brenth::PlayerPrefs::isFailing()) co_return;
     UI_Popup::ShowOK(UI_Popup::DEFAULT_TITLE,
                      stringTool::Format(Localization::Get(SAVE_FAILED_MESSAGE), {ErrorReason(error)}), true, 0);
+}
+
+Routine GameRealtimeManager::TellChangeKeptAside(std::string aside) {
+    co_await NextFrame();
+    co_await WaitTrue(IsInRace);
+    UI_Popup::ShowOK(UI_Popup::DEFAULT_TITLE,
+                     stringTool::Format(Localization::Get(CHANGE_KEPT_MESSAGE), {PathText::Shortened(aside)}), true, 0);
 }
 
 void GameRealtimeManager::SaveAll() {
@@ -68,6 +91,7 @@ void GameRealtimeManager::ApplicationPaused(bool paused) {
 
 void GameRealtimeManager::ApplicationQuitting() {
     SingletonMonoBehaviour::ApplicationQuitting();
+    _isQuitting = true;
     SaveAll();
 }
 

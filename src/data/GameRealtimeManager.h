@@ -10,7 +10,8 @@ namespace vantrel {
 
 /// Saves the settings and the game data in one write whenever the application is paused and when it quits, and mutes a
 /// paused application outside a race. When a save fails after one that did not, it tells the player once, after the
-/// race if one is running: the state waits in memory for the next save that works.
+/// race if one is running: the state waits in memory for the next save that works. So is each copy kept aside of a save
+/// file that another program changed, or on standard error when that happens as the game quits.
 class GameRealtimeManager : public SingletonMonoBehaviour<GameRealtimeManager> {
 public:
     static constexpr int GARBAGE_COLLECT_TIME = 5;
@@ -37,6 +38,9 @@ private:
     Routine QuitProcess();
     /// Outside a race, while the saves still fail.
     Routine TellSaveFailed(std::error_code error);
+    Routine TellChangeKeptAside(std::string aside);
+
+    bool _isQuitting = false;
 };
 
 }  // namespace vantrel

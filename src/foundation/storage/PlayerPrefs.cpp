@@ -1,5 +1,7 @@
 #include "foundation/storage/PlayerPrefs.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -18,6 +20,29 @@ std::string SaveFileIn(const std::string& folder) {
     return folder + "/" + std::string(PlayerPrefs::FILENAME);
 }
 
+/// What tells one file at the save's place from another, at the end of its links. A program that rewrites the file in
+/// place and puts its modification time back still moves its change time.
+struct Identity {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    timespec modified;
+    timespec changed;
+
+    friend bool operator==(const Identity& a, const Identity& b) {
+        const auto same = [](timespec x, timespec y) { return x.tv_sec == y.tv_sec && x.tv_nsec == y.tv_nsec; };
+        return a.device == b.device && a.inode == b.inode && a.size == b.size && same(a.modified, b.modified) &&
+               same(a.changed, b.changed);
+    }
+};
+
+/// Nothing where there is no file.
+std::optional<Identity> IdentityAt(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return std::nullopt;
+    return Identity{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+}
+
 struct Store {
     std::string folder = Application::persistentDataPath();
     std::string internalPath = SaveFileIn(AndroidTool::internalFilesDir());
@@ -27,7 +52,9 @@ struct Store {
     PreferenceTable table;
     std::string lastBuild;
     bool opened = false;
-    bool isFailing = false;  ///< The last save did not reach the disk.
+    bool isFailing = false;         ///< The last save did not reach the disk.
+    std::optional<Identity> known;  ///< the file that the game last read or wrote at the save's place
+    std::string knownText;          ///< and what it held
 };
 
 Store& TheStore() {
@@ -116,11 +143,11 @@ std::error_code Write(const std::string& path, std::string_view contents,
 }
 
 /// The name beside `path` that the copy is kept under; "" when it is kept already.
-std::string NameAside(const std::string& path, const Copy& copy) {
-    std::string aside = path + ".damaged";
+std::string NameAside(const std::string& path, const Copy& copy, const std::string& why = ".damaged") {
+    std::string aside = path + why;
     for (int number = 2; Exists(aside); ++number) {
         if (!copy.isTooLarge() && WholeFile::Read(aside) == copy.text) return "";
-        aside = path + ".damaged" + std::to_string(number);
+        aside = path + why + std::to_string(number);
     }
     return aside;
 }
@@ -155,6 +182,32 @@ Copy BestCopyInstead(const Store& store) {
     }
     copies.push_back(Needed(Examine(store.backupPath)));
     return *std::ranges::max_element(copies, std::less(), &Copy::quality);
+}
+
+void Remember(Store& store, std::optional<Identity> identity, std::string text) {
+    store.known = identity;
+    store.knownText = std::move(text);
+}
+
+/// The save may sit in a synced folder, and the sync bring in another computer's save while the game runs, or its
+/// link be turned to another file: a file at the save's place that the game did not read or write is kept beside the
+/// save before the game's own state replaces it. One that can't be kept is not replaced.
+std::error_code KeepChangedFile(const Store& store) {
+    if (IdentityAt(store.path) == store.known) return {};
+    const Copy found = Examine(store.path);
+    if (found.error == std::errc::no_such_file_or_directory) return {};
+    if (found.error) {
+        Log::Warning("The save file " + store.path +
+                     " was changed by another program and can't be kept: " + found.error.message());
+        return found.error;
+    }
+    if (!found.isWorthKeeping() || found.text == store.knownText) return {};
+    const std::string aside = NameAside(store.path, found, ".changed");
+    if (aside.empty()) return {};
+    if (const std::error_code error = Write(aside, *found.text)) return error;
+    Log::Warning("The save file " + store.path + " was changed by another program. That version is kept as " + aside);
+    PlayerPrefs::changeKeptAside()(aside);
+    return {};
 }
 
 }  // namespace
@@ -236,7 +289,9 @@ void PlayerPrefs::Close() {
 }
 
 void PlayerPrefs::Load() {
-    const Store& store = OpenStore();
+    Store& store = OpenStore();
+    // Taken before the read, so that a file changed while it is read is not taken for the one read.
+    std::optional<Identity> read = IdentityAt(store.path);
     Copy file = Needed(Examine(store.path));
     if (file.quality != Quality::Clean) {
         Copy instead = BestCopyInstead(store);
@@ -244,9 +299,11 @@ void PlayerPrefs::Load() {
         if (instead.quality > file.quality) {
             Log::Warning("The save file is taken from " + instead.path);
             (void)Write(store.path, *instead.text, WholeFile::Link::Kept);
+            read = IdentityAt(store.path);
             file = std::move(instead);
         }
     }
+    Remember(store, read, file.text.value_or(""));
     if (file.text) Parse(*file.text);
 }
 
@@ -278,13 +335,22 @@ const std::string& PlayerPrefs::BuildSaveContents() {
 
 void PlayerPrefs::Save() {
     Store& store = OpenStore();
-    const std::error_code error = Write(store.path, BuildSaveContents(), WholeFile::Link::Kept);
+    const std::string& contents = BuildSaveContents();
+    std::error_code error = KeepChangedFile(store);
+    if (!error) error = Write(store.path, contents, WholeFile::Link::Kept);
     if (error && !std::exchange(store.isFailing, true)) saveFailed()(error);
-    if (!error) store.isFailing = false;
+    if (error) return;
+    store.isFailing = false;
+    Remember(store, IdentityAt(store.path), contents);
 }
 
 Event<std::error_code>& PlayerPrefs::saveFailed() {
     static Event<std::error_code> event;
+    return event;
+}
+
+Event<const std::string&>& PlayerPrefs::changeKeptAside() {
+    static Event<const std::string&> event;
     return event;
 }
 

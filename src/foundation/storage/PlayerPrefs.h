@@ -30,7 +30,8 @@ private:
 
 /// The one table of all saved state, and its file. The first use backs the file up and loads it. Reads and writes touch
 /// only the table; `Save` replaces the file in one step, so it never holds half a state, and a file that is a symbolic
-/// link stays one, its target replaced. A start never puts less over a good copy: only a file that loads cleanly
+/// link stays one, its target replaced. A file that another program put at the save's place while the game ran is kept
+/// beside it before a save replaces it. A start never puts less over a good copy: only a file that loads cleanly
 /// becomes the backup, and a file that does not is set aside and replaced by the best copy there is. A missing key or
 /// a value of another type reads as the default. Only the first use throws, `UnreadableSaveFile`; a save that fails
 /// is logged and told by `saveFailed`.
@@ -76,13 +77,17 @@ public:
     /// false.
     static bool Parse(std::string_view text);
     static const std::string& BuildSaveContents();
-    /// When it fails, the table keeps the state for the next save.
+    /// When it fails, the table keeps the state for the next save. A file at the save's place that is not the one last
+    /// read or written, and holds something else, is first kept as `.changed` (`.changed2`, and on); where that can't
+    /// be done, the save fails and the file stays.
     static void Save();
 
     /// Told why when a save fails after one that did not, or as the first.
     static Event<std::error_code>& saveFailed();
     /// The last save did not reach the disk.
     static bool isFailing();
+    /// Told the name of each copy kept aside of a save file that another program changed.
+    static Event<const std::string&>& changeKeptAside();
 };
 
 }  // namespace vantrel::Brenth
