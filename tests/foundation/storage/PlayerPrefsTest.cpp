@@ -1,5 +1,6 @@
 #include "foundation/storage/PlayerPrefs.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -8,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <functional>
 #include <map>
 
 #include "desktop/DesktopAndroid.h"
@@ -401,6 +403,141 @@ TEST_F(PlayerPrefsTest, EachKindOfSaveAndBackupStartsWithTheBestCopyOrStopsAndCh
             }
         }
     }
+}
+
+/// Another program may put a file at the save's place while the game runs: a sync bringing another computer's save, a
+/// link turned elsewhere. Before the next save replaces it, a file that holds anything but what the game last read or
+/// wrote is kept aside in the data folder, told once, and never over an earlier copy.
+TEST_F(PlayerPrefsTest, AFileChangedUnderTheGameIsKeptAsideBeforeTheNextSave) {
+    namespace fs = std::filesystem;
+    const std::string synced = folder + "/synced";
+    const std::string ours = Encode("i|coin|1;"), theirs = Encode("i|coin|7;"), later = Encode("i|coin|9;");
+    const auto renamedOver = [&](const std::string& text, const std::string& place) {
+        std::ofstream(place + ".sync") << text;
+        fs::rename(place + ".sync", place);
+    };
+    const auto linkTo = [&](const std::string& target) {
+        fs::remove(path);
+        fs::create_symlink(synced + "/" + target, path);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> before, meanwhile;
+        std::vector<std::string> aside;  ///< what `.changed`, `.changed2` hold after the save
+        std::string linkedTo;            ///< the file of the synced folder that the save leads to after it, if any
+        std::vector<std::string> syncedHolds = {};
+    };
+    const auto noFile = [&] { fs::remove(path); };
+    const auto ourFile = [&] { WriteFile(ours); };
+    const auto ourLink = [&] {
+        std::ofstream(synced + "/a") << ours;
+        linkTo("a");
+    };
+    const auto nothing = [] {};
+    for (const auto& [what, before, meanwhile, aside, linkedTo, syncedHolds] : {
+             Case{"unchanged", ourFile, nothing, {}, ""},
+             Case{"removed", ourFile, noFile, {}, ""},
+             Case{"replaced by a rename", ourFile, [&] { renamedOver(theirs, path); }, {theirs}, ""},
+             Case{"replaced by the same text", ourFile, [&] { renamedOver(ours, path); }, {}, ""},
+             Case{"replaced by an empty file", ourFile, [&] { renamedOver("", path); }, {}, ""},
+             Case{"replaced by a blank file", ourFile, [&] { renamedOver("\n", path); }, {}, ""},
+             Case{"rewritten in place, its time put back",
+                  ourFile,
+                  [&] {
+                      struct stat status {};
+                      stat(path.c_str(), &status);
+                      std::ofstream(path, std::ios::in | std::ios::out) << theirs;  // the same size
+                      const timespec times[] = {status.st_atim, status.st_mtim};
+                      utimensat(AT_FDCWD, path.c_str(), times, 0);
+                  },
+                  {theirs},
+                  ""},
+             Case{"a file where there was none", noFile, [&] { WriteFile(theirs); }, {theirs}, ""},
+             Case{"a link turned to another file",
+                  ourLink,
+                  [&] {
+                      std::ofstream(synced + "/b") << theirs;
+                      linkTo("b");
+                  },
+                  {theirs},
+                  "b",
+                  {"a", "b"}},
+             Case{"the file that a link leads to, replaced",
+                  ourLink,
+                  [&] { renamedOver(theirs, synced + "/a"); },
+                  {theirs},
+                  "a",
+                  {"a"}},
+             Case{"a file through a link to nothing",
+                  [&] { linkTo("a"); },
+                  [&] { std::ofstream(synced + "/a") << theirs; },
+                  {theirs},
+                  "a",
+                  {"a"}},
+             Case{"changed twice",
+                  ourFile,
+                  [&] {
+                      renamedOver(theirs, path);
+                      PlayerPrefs::Save();
+                      renamedOver(later, path);
+                  },
+                  {theirs, later},
+                  ""},
+         }) {
+        SCOPED_TRACE(what);
+        for (const char* suffix : {"", ".bak", ".changed", ".changed2", ".changed3"}) fs::remove(path + suffix);
+        fs::remove_all(synced);
+        fs::create_directory(synced);
+        before();
+        PlayerPrefs::Close();
+        std::vector<std::string> told;
+        PlayerPrefs::changeKeptAside().Clear();
+        PlayerPrefs::changeKeptAside().Add([&](const std::string& copy) { told.push_back(copy); });
+        PlayerPrefs::SetInt("played", 1);
+        meanwhile();
+        PlayerPrefs::Save();
+
+        const std::string saved = "a file holding " + PlayerPrefs::lastBuildSaveContents();
+        EXPECT_EQ(Look(path), linkedTo.empty() ? saved : "a link to " + synced + "/" + linkedTo + ", to " + saved);
+        std::vector<std::string> names;
+        for (std::size_t copy = 0; copy < 3; ++copy) {
+            const std::string name = path + ".changed" + (copy == 0 ? "" : std::to_string(copy + 1));
+            EXPECT_EQ(Look(name), copy < aside.size() ? "a file holding " + aside[copy] : "nothing") << name;
+            if (copy < aside.size()) names.push_back(name);
+        }
+        EXPECT_EQ(told, names);
+        std::vector<std::string> inSynced;
+        for (const auto& entry : fs::directory_iterator(synced)) inSynced.push_back(entry.path().filename());
+        std::ranges::sort(inSynced);
+        EXPECT_EQ(inSynced, syncedHolds) << "the copies are the game's own files, in the data folder";
+    }
+    PlayerPrefs::changeKeptAside().Clear();
+}
+
+/// Where the copy can't be written, the other file is not saved over: the save fails as any does, and the state waits.
+TEST_F(PlayerPrefsTest, AChangedFileThatCantBeKeptIsNotSavedOver) {
+    PlayerPrefs::Save();
+    const std::string theirs = Encode("s|bulk|" + std::string(3000, 'x') + ";");
+    std::ofstream(path + ".sync") << theirs;
+    std::filesystem::rename(path + ".sync", path);
+    std::vector<std::error_code> failed;
+    PlayerPrefs::saveFailed().Add([&](std::error_code error) { failed.push_back(error); });
+
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{1000, limit.rlim_max};  // room for the game's save, not for a copy of theirs
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    PlayerPrefs::SetInt("coin", 2);
+    PlayerPrefs::Save();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_EQ(failed, std::vector{std::make_error_code(std::errc::file_too_large)});
+    EXPECT_EQ(FileText(), theirs);
+    EXPECT_EQ(FileText(".changed"), "missing");
+
+    PlayerPrefs::Save();
+    EXPECT_EQ(FileText(".changed"), theirs);
+    EXPECT_EQ(FileText(), Encode("i|coin|2;"));
 }
 
 TEST_F(PlayerPrefsTest, ASaveThatRunsOutOfSpaceLeavesTheOldFileAndIsToldOnce) {
