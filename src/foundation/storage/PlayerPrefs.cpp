@@ -205,7 +205,7 @@ std::error_code KeepChangedFile(const Store& store) {
     const std::string aside = NameAside(store.path, found, ".changed");
     if (aside.empty()) return {};
     if (const std::error_code error = Write(aside, *found.text)) return error;
-    Log::Warning("The save file " + store.path + " was changed by another program. That version is kept as " + aside);
+    Log::Warning("Another program changed the save file " + store.path + ", which is kept as " + aside);
     PlayerPrefs::changeKeptAside()(aside);
     return {};
 }
