@@ -28,8 +28,8 @@ namespace {
 constexpr const char* SAVE_FAILED_MESSAGE =
     "Your progress could not be saved: {0}.\nThe game keeps it and saves it as soon as it can.";
 constexpr const char* CHANGE_KEPT_MESSAGE =
-    "Another program changed your save file while Vantrel was running, perhaps a sync from another computer.\nThat "
-    "version is kept as {0}.\nThis game goes on with its own progress.";
+    "Another program, perhaps a sync from another computer, changed your save file during play.\nThat version is kept "
+    "as {0}.\nThe game goes on with its own progress.";
 
 bool IsInRace() {
     return Scenes::activeName().find("InGame") != std::string::npos;

@@ -197,8 +197,8 @@ std::error_code KeepChangedFile(const Store& store) {
     const Copy found = Examine(store.path);
     if (found.error == std::errc::no_such_file_or_directory) return {};
     if (found.error) {
-        Log::Warning("The save file " + store.path +
-                     " was changed by another program and can't be kept: " + found.error.message());
+        Log::Warning("Another program changed the save file " + store.path +
+                     ", which can't be kept: " + found.error.message());
         return found.error;
     }
     if (!found.isWorthKeeping() || found.text == store.knownText) return {};
