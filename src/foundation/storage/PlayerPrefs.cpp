@@ -132,9 +132,12 @@ void MoveAside(const Copy& copy, bool isLinkKept) {
     std::error_code error;
     const std::string file = isLinkKept ? WholeFile::FinalTarget(copy.path, error) : copy.path;
     const std::string aside = NameAside(file, copy);
-    Log::Warning("The file " + file + " is far too large to be a save. It is kept as " + aside);
     if (!error) std::filesystem::rename(file, aside, error);
-    if (error) Log::Warning("Cannot move " + file + ": " + error.message());
+    if (error) {
+        Log::Warning("The file " + file + " is far too large to be a save, and can't be moved: " + error.message());
+        return;
+    }
+    Log::Warning("The file " + file + " is far too large to be a save. It is kept as " + aside);
 }
 
 /// An earlier damaged copy is never overwritten: it may be the one that can still be mended by hand.
@@ -142,8 +145,7 @@ void KeepDamaged(const Copy& copy, bool isLinkKept = false) {
     if (copy.isTooLarge()) return MoveAside(copy, isLinkKept);
     const std::string aside = NameAside(copy.path, copy);
     if (aside.empty()) return;
-    Log::Warning("The file " + copy.path + " is damaged. It is kept as " + aside);
-    (void)Write(aside, *copy.text);
+    if (!Write(aside, *copy.text)) Log::Warning("The file " + copy.path + " is damaged. It is kept as " + aside);
 }
 
 /// The first clean copy of the Android folders and the backup, in that order, or else the one that holds most. A copy
