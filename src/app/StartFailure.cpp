@@ -7,6 +7,7 @@
 #include "foundation/storage/PlayerPrefs.h"
 #include "foundation/text/ErrorReason.h"
 #include "foundation/text/Localization.h"
+#include "foundation/text/PathText.h"
 #include "foundation/tools/stringTool.h"
 #include "foundation/ui/UI_Popup.h"
 
@@ -33,6 +34,10 @@ const char* TextKey(Reason reason) {
         case Reason::UnreadableSave:
             return "Vantrel cannot read {0}: {1}.\nNothing has been changed.\n"
                    "Make the file readable, or move it somewhere else, and start the game again.";
+        case Reason::MissingSaveFolder:
+            return "Your progress is kept in the folder {1}, through the link {0}, but that folder isn't there.\n"
+                   "Nothing has been changed.\n"
+                   "Connect the drive or the folder, or mend the link, and start the game again.";
         case Reason::OutOfMemory:
             return "There is not enough memory for Vantrel.\nClose some other programs, and start the game again.";
     }
@@ -43,14 +48,23 @@ bool IsLackOfMemory(std::error_code error) {
     return error == std::errc::not_enough_memory || error == std::errc::resource_unavailable_try_again;
 }
 
-std::string EnglishText(Reason reason, const std::string& path, std::error_code error) {
-    return stringTool::Format(TextKey(reason), {path, error.message()});
+/// {1} is the folder where the save's link leads, for a save linked into a missing folder.
+std::string EnglishText(Reason reason, const std::string& path, std::error_code error, const std::string& folder) {
+    return stringTool::Format(TextKey(reason), {path, reason == Reason::MissingSaveFolder ? folder : error.message()});
+}
+
+std::string Shown(const std::string& path, StartFailure::Medium medium) {
+    return medium == StartFailure::Medium::Screen ? PathText::Shortened(path) : PathText::Escaped(path);
 }
 
 }  // namespace
 
-StartFailure::StartFailure(Reason reason, std::string path, std::error_code error)
-    : std::runtime_error(EnglishText(reason, path, error)), _reason(reason), _path(std::move(path)), _error(error) {}
+StartFailure::StartFailure(Reason reason, std::string path, std::error_code error, std::string folder)
+    : std::runtime_error(EnglishText(reason, path, error, folder)),
+      _reason(reason),
+      _path(std::move(path)),
+      _error(error),
+      _folder(std::move(folder)) {}
 
 std::optional<StartFailure> StartFailure::Of(std::exception_ptr error) {
     try {
@@ -59,6 +73,8 @@ std::optional<StartFailure> StartFailure::Of(std::exception_ptr error) {
         return failure;
     } catch (const Brenth::UnreadableSaveFile& unreadable) {
         return StartFailure(Reason::UnreadableSave, unreadable.path(), unreadable.error());
+    } catch (const Brenth::MissingSaveFolder& missing) {
+        return StartFailure(Reason::MissingSaveFolder, missing.link(), {}, missing.folder());
     } catch (const std::bad_alloc&) {
         return StartFailure(Reason::OutOfMemory);
     } catch (const std::system_error& failure) {
@@ -77,7 +93,10 @@ std::string StartFailure::title() const {
     return Localization::Get(CANNOT_START_TITLE);
 }
 
-std::string StartFailure::text() const {
+std::string StartFailure::text(Medium medium) const {
+    if (_reason == Reason::MissingSaveFolder) {
+        return stringTool::Format(Localization::Get(TextKey(_reason)), {Shown(_path, medium), Shown(_folder, medium)});
+    }
     return stringTool::Format(Localization::Get(TextKey(_reason)), {_path, _error ? ErrorReason(_error) : ""});
 }
 

@@ -33,10 +33,10 @@ void CloseAndQuit(UI_Popup& popup, const std::string&) {
 }
 
 /// The text in the system's language, or the English one when even the string table fails.
-std::string Explain(const StartFailure& stop) {
+std::string Explain(const StartFailure& stop, StartFailure::Medium medium) {
     try {
         UseSystemLanguage();
-        return stop.text();
+        return stop.text(medium);
     } catch (const std::exception& error) {
         Log::Warning(std::string("Cannot read the string table: ") + error.what());
         return stop.what();
@@ -59,8 +59,8 @@ void ShowInPopup(GameWindow& window, const StartFailure& stop) {
 }  // namespace
 
 void TellWhyTheStartStopped(const StartFailure& stop, GameWindow* window) {
-    const std::string text = Explain(stop);
-    fmt::print(stderr, "{}\n", text);
+    fmt::print(stderr, "{}\n", Explain(stop, StartFailure::Medium::StandardError));
+    const std::string text = Explain(stop, StartFailure::Medium::Screen);
     if (!window) return GameWindow::ShowErrorWithoutWindow(text);
     try {
         ShowInPopup(*window, stop);

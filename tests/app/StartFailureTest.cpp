@@ -1,6 +1,6 @@
 #include "app/StartFailure.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cerrno>
 #include <new>
@@ -29,6 +29,7 @@ const StartFailure EVERY_STOP[] = {
     StartFailure(Reason::NoHomeFolder),
     StartFailure(Reason::UnusableDataFolder, "/media/disk/vantrel", {EROFS, std::generic_category()}),
     StartFailure(Reason::UnreadableSave, "/data/BrenthPlayerPrefs.dat", {EISDIR, std::generic_category()}),
+    StartFailure(Reason::MissingSaveFolder, "/data/BrenthPlayerPrefs.dat", {}, "/media/usb/Vantrel"),
     StartFailure(Reason::OutOfMemory),
 };
 
@@ -49,6 +50,7 @@ TEST_F(StartFailureTest, EveryStopIsToldInEachOfTheTablesLanguages) {
             EXPECT_NE(englishOf(stop), english[i]);
             EXPECT_EQ(text.find('{'), std::string::npos) << "every placeholder is filled";
             EXPECT_NE(text.find(stop.path()), std::string::npos);
+            EXPECT_NE(text.find(stop.folder()), std::string::npos);
             EXPECT_NE(text.find('\n'), std::string::npos) << "what to do has a line of its own";
         }
     }
@@ -58,7 +60,7 @@ TEST_F(StartFailureTest, OnlyTheStopsOfTheStartAreTitledCannotStart) {
     const std::pair<Reason, std::string> cases[] = {
         {Reason::AlreadyRunning, "Vantrel is already running"}, {Reason::NoHomeFolder, "Vantrel cannot start"},
         {Reason::UnusableDataFolder, "Vantrel cannot start"},   {Reason::UnreadableSave, "Vantrel cannot start"},
-        {Reason::OutOfMemory, UI_Popup::DEFAULT_TITLE},
+        {Reason::MissingSaveFolder, "Vantrel cannot start"},    {Reason::OutOfMemory, UI_Popup::DEFAULT_TITLE},
     };
     Localization::setLanguage("English");
     for (const auto& [reason, title] : cases) EXPECT_EQ(StartFailure(reason).title(), title);
@@ -82,6 +84,22 @@ TEST_F(StartFailureTest, TheLanguageFollowsTheSystem) {
     }
 }
 
+TEST_F(StartFailureTest, ALinkedSavesPathsAreShortenedOnTheScreenAndWrittenOutWholeOnStandardError) {
+    const std::string deep = "/media/rider/USB DRIVE/" + std::string(200, 'x') + "/Vantrel";
+    const StartFailure stop(Reason::MissingSaveFolder, "/home/rider/data\n/BrenthPlayerPrefs.dat", {}, deep);
+    Localization::setLanguage("English");
+    EXPECT_EQ(stop.text(StartFailure::Medium::StandardError),
+              "Your progress is kept in the folder " + deep +
+                  ", through the link /home/rider/data\\n/BrenthPlayerPrefs.dat, but that folder isn't there.\n"
+                  "Nothing has been changed.\n"
+                  "Connect the drive or the folder, or mend the link, and start the game again.");
+    const std::string shown = stop.text(StartFailure::Medium::Screen);
+    EXPECT_THAT(shown, testing::HasSubstr("folder /media/rider/USB DRIVE/xxx"));
+    EXPECT_THAT(shown, testing::HasSubstr("\u2026"));
+    EXPECT_THAT(shown, testing::HasSubstr("xxx/Vantrel, through the link /home/rider/data\\n/BrenthPlayerPrefs.dat,"));
+    EXPECT_LT(shown.size(), stop.text(StartFailure::Medium::StandardError).size() - 100);
+}
+
 TEST_F(StartFailureTest, OnlyTheStopsOfAStartAreTold) {
     const auto stopOf = [](auto error) { return StartFailure::Of(std::make_exception_ptr(error)); };
     const auto unreadable =
@@ -89,6 +107,11 @@ TEST_F(StartFailureTest, OnlyTheStopsOfAStartAreTold) {
     ASSERT_TRUE(unreadable);
     EXPECT_EQ(unreadable->reason(), Reason::UnreadableSave);
     EXPECT_EQ(unreadable->path(), "/data/BrenthPlayerPrefs.dat.bak");
+    const auto missing = stopOf(Brenth::MissingSaveFolder("/data/BrenthPlayerPrefs.dat", "/media/usb/Vantrel"));
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->reason(), Reason::MissingSaveFolder);
+    EXPECT_EQ(missing->path(), "/data/BrenthPlayerPrefs.dat");
+    EXPECT_EQ(missing->folder(), "/media/usb/Vantrel");
     EXPECT_EQ(stopOf(std::bad_alloc())->reason(), Reason::OutOfMemory);
     for (const std::errc lack : {std::errc::resource_unavailable_try_again, std::errc::not_enough_memory}) {
         EXPECT_EQ(stopOf(std::system_error(std::make_error_code(lack), "cannot start a thread"))->reason(),

@@ -64,4 +64,39 @@ rm "$synced/$save"
 play "$work/Sees.play" || fail "the backup did not stand in for a save linked to nothing"
 still_linked "after the backup came back"
 coins_in "$synced/$save" 123456 || fail "the backup did not come back through the link"
+# A link in the backup's place, here to the save itself, gives way to the game's own file at a clean start, though it
+# holds the same text: then a save emptied by a sync gone wrong comes back from the backup at the next start.
+rm "$data/$save.bak"
+ln -s "$save" "$data/$save.bak"
+play "$work/Sees.play" || fail "the start beside a backup linked to the save"
+[[ -f $data/$save.bak && ! -L $data/$save.bak ]] || fail "the link in the backup's place stayed"
+: >"$synced/$save"
+play "$work/Sees.play" || fail "the emptied save did not come back from the backup"
+still_linked "after the emptied save came back"
+
+# A link into a folder that isn't there, a drive not connected or a synced folder not mounted yet, is no lost save: the
+# start stops, says so in the player's language, and changes nothing, so that the save is there when the folder is.
+listing() {
+    (cd "$data" && find . -printf '%p %y %l %s %T@\n' | sort && find . -type f -exec md5sum {} + | sort)
+}
+expect_stop() {
+    local sentence=$1
+    shift
+    ! "$build/vantrel-dev" play --data-dir "$data" "$@" "$work/Sees.play" >"$work/log" 2>&1 || fail "the game started"
+    [[ $(<"$work/log") == *"$sentence"* ]] || fail "the game did not say: $sentence"
+}
+mv "$synced" "$work/unmounted"
+before=$(listing)
+folder=$(readlink -f "$work")/synced
+expect_stop "Your progress is kept in the folder $folder, through the link $data/$save, but that folder isn't there.
+Nothing has been changed.
+Connect the drive or the folder, or mend the link, and start the game again." --locale en_US
+expect_stop "진행 상황은 $data/$save 링크를 거쳐 $folder 폴더에 저장되는데, 그 폴더가 없습니다.
+아무것도 바뀌지 않았습니다.
+드라이브나 폴더를 연결하거나 링크를 고친 뒤 게임을 다시 시작해 주세요." --locale ko_KR
+[[ $(listing) == "$before" ]] || fail "the data folder changed while the folder was missing"
+[[ ! -e $synced ]] || fail "the missing folder was made"
+mv "$work/unmounted" "$synced"
+play "$work/Sees.play" || fail "the progress was not there when the folder came back"
+still_linked "after the folder came back"
 echo "The save stayed a link, and its file took every save."

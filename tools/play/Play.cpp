@@ -192,7 +192,7 @@ void PlayTellingStops(const Options& options) {
         const std::optional<StartFailure> stop = StartFailure::Of(std::current_exception());
         if (!stop) throw;
         UseSystemLanguage();
-        throw ScriptError(stop->text());
+        throw ScriptError(stop->text(StartFailure::Medium::StandardError));
     }
 }
 

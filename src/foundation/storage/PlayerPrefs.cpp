@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <utility>
 
@@ -62,13 +63,71 @@ Store& TheStore() {
     return store;
 }
 
+bool IsLink(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+/// Nothing is at `path`, nor can be, as the folder that would hold it is missing, or a file stands in its place.
+bool IsFolderMissing(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR)) return false;
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (stat(folder.c_str(), &status) == 0) return !S_ISDIR(status.st_mode);
+    return errno == ENOENT || errno == ENOTDIR;
+}
+
+/// Throws where the save is a link into a folder that isn't there. A link whose folder is there but whose file is not
+/// is a missing save, which the backup comes back through.
+void StopAtALinkIntoAMissingFolder(const std::string& path) {
+    if (!IsLink(path)) return;
+    std::error_code error;
+    const std::string target = WholeFile::FinalTarget(path, error);
+    if (error || !IsFolderMissing(target)) return;
+    // The part of the path that exists is told as it is, "../" and links resolved.
+    const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(folder, error);
+    throw MissingSaveFolder(path, (error ? folder : resolved).string());
+}
+
+/// The save, its backup, and the copies of either kept aside: `.damaged`, `.damaged2` and on, and the save's `.changed`
+/// copies.
+bool IsOwnFileName(std::string_view name) {
+    constexpr std::string_view BACKUP = ".bak", DAMAGED = ".damaged", CHANGED = ".changed";
+    if (!name.starts_with(PlayerPrefs::FILENAME)) return false;
+    name.remove_prefix(PlayerPrefs::FILENAME.size());
+    if (name.starts_with(BACKUP)) name.remove_prefix(BACKUP.size());
+    if (name.empty()) return true;
+    if (name.starts_with(DAMAGED)) {
+        name.remove_prefix(DAMAGED.size());
+    } else if (name.starts_with(CHANGED)) {
+        name.remove_prefix(CHANGED.size());
+    } else {
+        return false;
+    }
+    return std::ranges::all_of(name, [](unsigned char c) { return std::isdigit(c); });
+}
+
+/// What writes killed before their end left: beside the game's own files in the data folder, and beside the file that
+/// a linked save names.
+void RemoveLeftovers(const Store& store) {
+    WholeFile::RemoveLeftovers(store.folder, IsOwnFileName);
+    std::error_code error;
+    const std::filesystem::path target = WholeFile::FinalTarget(store.path, error);
+    if (error || target == std::filesystem::path(store.path)) return;
+    WholeFile::RemoveLeftovers(target.parent_path().string(),
+                               [&](std::string_view name) { return name == target.filename().string(); });
+}
+
 Store& OpenStore() {
     Store& store = TheStore();
     if (!store.opened) {
         store = Store{.opened = true};
         try {
+            StopAtALinkIntoAMissingFolder(store.path);
             PlayerPrefs::Backup();
             PlayerPrefs::Load();
+            RemoveLeftovers(store);
         } catch (...) {
             store.opened = false;  // Nothing may be saved over a file that could not be read.
             throw;
@@ -159,9 +218,12 @@ void MoveAside(const Copy& copy, bool isLinkKept) {
     std::error_code error;
     const std::string file = isLinkKept ? WholeFile::FinalTarget(copy.path, error) : copy.path;
     const std::string aside = NameAside(file, copy);
-    Log::Warning("The file " + file + " is far too large to be a save. It is kept as " + aside);
     if (!error) std::filesystem::rename(file, aside, error);
-    if (error) Log::Warning("Cannot move " + file + ": " + error.message());
+    if (error) {
+        Log::Warning("The file " + file + " is far too large to be a save, and can't be moved: " + error.message());
+        return;
+    }
+    Log::Warning("The file " + file + " is far too large to be a save. It is kept as " + aside);
 }
 
 /// An earlier damaged copy is never overwritten: it may be the one that can still be mended by hand.
@@ -169,8 +231,7 @@ void KeepDamaged(const Copy& copy, bool isLinkKept = false) {
     if (copy.isTooLarge()) return MoveAside(copy, isLinkKept);
     const std::string aside = NameAside(copy.path, copy);
     if (aside.empty()) return;
-    Log::Warning("The file " + copy.path + " is damaged. It is kept as " + aside);
-    (void)Write(aside, *copy.text);
+    if (!Write(aside, *copy.text)) Log::Warning("The file " + copy.path + " is damaged. It is kept as " + aside);
 }
 
 /// The first clean copy of the Android folders and the backup, in that order, or else the one that holds most. A copy
@@ -182,6 +243,12 @@ Copy BestCopyInstead(const Store& store) {
     }
     copies.push_back(Needed(Examine(store.backupPath)));
     return *std::ranges::max_element(copies, std::less(), &Copy::quality);
+}
+
+/// A copy of a file kept from other eyes is kept from them too.
+void KeepModeOf(const std::string& file, const std::string& copy) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) == 0) chmod(copy.c_str(), status.st_mode & 0777);
 }
 
 void Remember(Store& store, std::optional<Identity> identity, std::string text) {
@@ -205,6 +272,7 @@ std::error_code KeepChangedFile(const Store& store) {
     const std::string aside = NameAside(store.path, found, ".changed");
     if (aside.empty()) return {};
     if (const std::error_code error = Write(aside, *found.text)) return error;
+    KeepModeOf(store.path, aside);
     Log::Warning("Another program changed the save file " + store.path + ", which is kept as " + aside);
     PlayerPrefs::changeKeptAside()(aside);
     return {};
@@ -316,7 +384,7 @@ void PlayerPrefs::Backup() {
         Log::Warning("The backup " + backup.path + " is left as it is, as it can't be read: " + backup.error.message());
         return;
     }
-    if (backup.text == file.text) return;
+    if (backup.text == file.text && !IsLink(store.backupPath)) return;
     if (backup.quality != Quality::Clean && backup.isWorthKeeping()) KeepDamaged(backup);
     (void)Write(store.backupPath, *file.text);
 }
@@ -357,6 +425,11 @@ Event<const std::string&>& PlayerPrefs::changeKeptAside() {
 bool PlayerPrefs::isFailing() {
     return OpenStore().isFailing;
 }
+
+MissingSaveFolder::MissingSaveFolder(const std::string& link, const std::string& folder)
+    : std::runtime_error("The save " + link + " is a link into " + folder + ", which is missing"),
+      _link(link),
+      _folder(folder) {}
 
 UnreadableSaveFile::UnreadableSaveFile(const std::string& path, std::error_code error)
     : std::runtime_error("Cannot read " + path + ": " + error.message()), _path(path), _error(error) {}

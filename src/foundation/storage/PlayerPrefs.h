@@ -28,13 +28,30 @@ private:
     std::error_code _error;
 };
 
+/// The save file is a symbolic link into a folder that isn't there: a drive or a synced folder that is not connected
+/// yet. That is no lost save, and nothing is written through the link or in its place: a copy brought back there would
+/// be written over the newer save when the folder comes back.
+class MissingSaveFolder : public std::runtime_error {
+public:
+    MissingSaveFolder(const std::string& link, const std::string& folder);
+
+    /// The save's path, which is the link.
+    const std::string& link() const { return _link; }
+    /// Where the link leads the save, at the end of its links.
+    const std::string& folder() const { return _folder; }
+
+private:
+    std::string _link;
+    std::string _folder;
+};
+
 /// The one table of all saved state, and its file. The first use backs the file up and loads it. Reads and writes touch
 /// only the table; `Save` replaces the file in one step, so it never holds half a state, and a file that is a symbolic
 /// link stays one, its target replaced. A file that another program put at the save's place while the game ran is kept
 /// beside it before a save replaces it. A start never puts less over a good copy: only a file that loads cleanly
 /// becomes the backup, and a file that does not is set aside and replaced by the best copy there is. A missing key or
-/// a value of another type reads as the default. Only the first use throws, `UnreadableSaveFile`; a save that fails
-/// is logged and told by `saveFailed`.
+/// a value of another type reads as the default. Only the first use throws, `UnreadableSaveFile` or
+/// `MissingSaveFolder`; a save that fails is logged and told by `saveFailed`.
 class PlayerPrefs {
 public:
     static constexpr std::string_view FILENAME = "BrenthPlayerPrefs.dat";
@@ -70,8 +87,9 @@ public:
     /// Forgets the table and the file's place without saving; the next use opens the file again, as a new run of the
     /// game does. For a host that starts the game again in the same process.
     static void Close();
-    /// Copies the file over its backup when it loads cleanly. A backup that does not is kept aside first; one that
-    /// can't be read is left as it is, and logged.
+    /// Copies the file over its backup when it loads cleanly, so that the backup is the game's own file: a link in its
+    /// place gives way, even to the same text. A backup that does not load cleanly is kept aside first; one that can't
+    /// be read is left as it is, and logged.
     static void Backup();
     /// Replaces the table by the records of a save text. When that is not Base64, the table stays and the answer is
     /// false.

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
 
@@ -12,6 +13,8 @@ namespace {
 
 constexpr mode_t FILE_MODE = 0644;
 constexpr int MOST_LINKS = 40;  ///< as many as the system follows
+constexpr std::string_view TEMPORARY = ".tmp";
+constexpr int MOST_TEMPORARY_NAMES = 100;  ///< `.tmp`, then `.tmp2` to `.tmp100`
 
 std::error_code LastError() {
     return {errno, std::generic_category()};
@@ -35,11 +38,18 @@ void TakeOwnershipOf(int file, const std::string& replaced) {
     fchmod(file, status.st_mode & 07777);
 }
 
-/// A temporary file left by a kill is removed first, so that nothing in its place, a link or a pipe, is written to.
-std::error_code WriteToDisk(const std::string& path, std::string_view contents, const std::string& replaced) {
-    unlink(path.c_str());
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, FILE_MODE);
-    if (file < 0) return LastError();
+/// A new file beside `target`, named `temporary`: the first of its temporary names that nothing holds. Whatever stands
+/// in their place, a file left by a kill, a folder, a link or a pipe, is neither removed nor written to.
+int CreateTemporaryFile(const std::string& target, std::string& temporary) {
+    for (int number = 1; number <= MOST_TEMPORARY_NAMES; ++number) {
+        temporary = target + std::string(TEMPORARY) + (number == 1 ? "" : std::to_string(number));
+        const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, FILE_MODE);
+        if (file >= 0 || errno != EEXIST) return file;
+    }
+    return -1;
+}
+
+std::error_code WriteToDisk(int file, std::string_view contents, const std::string& replaced) {
     TakeOwnershipOf(file, replaced);
     std::error_code error = WriteAll(file, contents);
     if (!error && fsync(file) != 0) error = LastError();
@@ -71,6 +81,20 @@ std::string FinalTarget(std::string path, std::error_code& error) {
     }
     error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
     return path;
+}
+
+void RemoveLeftovers(const std::string& folder, const std::function<bool(std::string_view name)>& isWritten) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        std::string_view written = name;
+        while (!written.empty() && std::isdigit(static_cast<unsigned char>(written.back()))) written.remove_suffix(1);
+        if (!written.ends_with(TEMPORARY)) continue;
+        written.remove_suffix(TEMPORARY.size());
+        struct stat status {};
+        if (!isWritten(written) || lstat(entry.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+        unlink(entry.path().c_str());
+    }
 }
 
 namespace {
@@ -156,8 +180,10 @@ std::error_code Replace(const std::string& path, std::string_view contents, Link
     std::error_code error;
     const std::string target = link == Link::Kept ? FinalTarget(path, error) : path;
     if (error) return error;
-    const std::string temporary = target + ".tmp";
-    error = WriteToDisk(temporary, contents, target);
+    std::string temporary;
+    const int file = CreateTemporaryFile(target, temporary);
+    if (file < 0) return LastError();
+    error = WriteToDisk(file, contents, target);
     if (!error) std::filesystem::rename(temporary, target, error);
     if (error) {
         unlink(temporary.c_str());

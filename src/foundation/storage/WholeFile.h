@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,8 +36,14 @@ enum class Link {
 };
 
 /// Whatever happens meanwhile, a kill, a full disk or a power cut included, the path holds either all of its old
-/// contents or all of the new ones.
+/// contents or all of the new ones. The new contents are written beside the file as `NAME.tmp`, or `NAME.tmp2` and on
+/// where something holds that name, and renamed over it.
 [[nodiscard]] std::error_code Replace(const std::string& path, std::string_view contents, Link link = Link::Kept);
+
+/// Removes what writes killed before their end left in `folder`: the regular files named as a temporary file of a
+/// file whose name `isWritten` accepts. What is not a regular file under such a name, a link, a folder or a pipe, is
+/// not the game's, and stays.
+void RemoveLeftovers(const std::string& folder, const std::function<bool(std::string_view name)>& isWritten);
 
 /// The file that a path names at the end of its links: the path itself when it is no link, even when it is missing. A
 /// loop gives `std::errc::too_many_symbolic_link_levels`.

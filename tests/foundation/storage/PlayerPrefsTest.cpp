@@ -514,6 +514,20 @@ TEST_F(PlayerPrefsTest, AFileChangedUnderTheGameIsKeptAsideBeforeTheNextSave) {
     PlayerPrefs::changeKeptAside().Clear();
 }
 
+/// A save that its owner kept from other eyes is kept from them in its copy too.
+TEST_F(PlayerPrefsTest, TheCopyOfAChangedFileKeepsItsPermissions) {
+    PlayerPrefs::Save();
+    std::ofstream(path + ".sync") << Encode("i|coin|9;");
+    std::filesystem::permissions(path + ".sync",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::rename(path + ".sync", path);
+    PlayerPrefs::SetInt("coin", 2);
+    PlayerPrefs::Save();
+    EXPECT_EQ(FileText(".changed"), Encode("i|coin|9;"));
+    EXPECT_EQ(std::filesystem::status(path + ".changed").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 /// Where the copy can't be written, the other file is not saved over: the save fails as any does, and the state waits.
 TEST_F(PlayerPrefsTest, AChangedFileThatCantBeKeptIsNotSavedOver) {
     PlayerPrefs::Save();
@@ -538,6 +552,129 @@ TEST_F(PlayerPrefsTest, AChangedFileThatCantBeKeptIsNotSavedOver) {
     PlayerPrefs::Save();
     EXPECT_EQ(FileText(".changed"), theirs);
     EXPECT_EQ(FileText(), Encode("i|coin|2;"));
+}
+
+/// Every name in a folder, with what it holds, through links.
+std::vector<std::string> Listing(const std::string& folder) {
+    std::vector<std::string> listing;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        listing.push_back(entry.path().filename().string() + ": " + Look(entry.path()));
+    }
+    std::ranges::sort(listing);
+    return listing;
+}
+
+/// A save linked into a folder that isn't there, a drive not connected or a synced folder not mounted yet, stops the
+/// start: the backup brought back through the link would be written over the newer save when the folder comes back.
+TEST_F(PlayerPrefsTest, ALinkIntoAMissingFolderStopsTheStartAndChangesNothing) {
+    namespace fs = std::filesystem;
+    const Copies copies = MakeCopies();
+    const std::string data = folder + "/data", synced = folder + "/synced";
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links;  ///< each link and where it leads, the save's first
+        std::string missing;                                     ///< the folder told, or "" where the start goes on
+    };
+    for (const auto& [what, links, missing] : {
+             Case{"a drive not connected", {{path, folder + "/drive/vantrel/save"}}, folder + "/drive/vantrel"},
+             Case{"a relative link", {{path, "../unmounted/save"}}, folder + "/unmounted"},
+             Case{"a chain of links",
+                  {{path, synced + "/hop"}, {synced + "/hop", "../gone/deeper/save"}},
+                  folder + "/gone/deeper"},
+             Case{"a file in the folder's place", {{path, synced + "/file/save"}}, synced + "/file"},
+             Case{"a folder that is there", {{path, synced + "/save"}}, ""},
+         }) {
+        SCOPED_TRACE(what);
+        fs::remove_all(data);
+        fs::remove_all(synced);
+        fs::create_directories(data);
+        fs::create_directories(synced);
+        std::ofstream(synced + "/file") << "not a folder";
+        WriteFile(copies.older, ".bak");
+        for (const auto& [link, target] : links) fs::create_symlink(target, link);
+        const std::vector<std::string> before = Listing(data), syncedBefore = Listing(synced);
+
+        PlayerPrefs::Close();
+        if (missing.empty()) {
+            EXPECT_EQ(CoinAndLevel(), std::pair(300, 6)) << "a link to nothing gets the backup";
+            EXPECT_EQ(WholeFile::Read(synced + "/save"), copies.older);
+            continue;
+        }
+        for (int use = 1; use <= 2; ++use) {
+            try {
+                PlayerPrefs::GetInt("coin");
+                ADD_FAILURE() << "the start went on";
+            } catch (const Brenth::MissingSaveFolder& stop) {
+                EXPECT_EQ(stop.link(), path);
+                EXPECT_EQ(stop.folder(), missing);
+            }
+        }
+        EXPECT_THROW(PlayerPrefs::Save(), Brenth::MissingSaveFolder);
+        EXPECT_EQ(Listing(data), before);
+        EXPECT_EQ(Listing(synced), syncedBefore);
+        EXPECT_FALSE(fs::is_directory(missing)) << "no folder is made where the link leads";
+    }
+}
+
+/// A link in the backup's place, even one to the save itself, gives way to the game's own file: else an emptied save
+/// would find its "backup" empty too.
+TEST_F(PlayerPrefsTest, TheBackupIsTheGamesOwnFileAfterACleanStart) {
+    namespace fs = std::filesystem;
+    const Copies copies = MakeCopies();
+    const std::string elsewhere = folder + "/elsewhere";
+    for (const auto& [what, target] : {std::pair{"a link to the save", path}, {"a link to a copy", elsewhere}}) {
+        SCOPED_TRACE(what);
+        fs::remove(path + ".bak");
+        WriteFile(copies.good);
+        std::ofstream(elsewhere) << copies.good;
+        fs::create_symlink(target, path + ".bak");
+
+        PlayerPrefs::Close();
+        EXPECT_EQ(CoinAndLevel(), std::pair(500, 7));
+        EXPECT_EQ(Look(path + ".bak"), "a file holding " + copies.good);
+        EXPECT_EQ(Look(elsewhere), "a file holding " + copies.good) << "what the link led to is left alone";
+
+        WriteFile("");
+        PlayerPrefs::Close();
+        EXPECT_EQ(CoinAndLevel(), std::pair(500, 7)) << "the emptied save comes back from the backup";
+    }
+}
+
+/// A kill while writing leaves a temporary file; the next start takes away those of the game's own files, and nothing
+/// else of such a name.
+TEST_F(PlayerPrefsTest, AStartRemovesOnlyTheLeftoversOfItsOwnWrites) {
+    namespace fs = std::filesystem;
+    const Copies copies = MakeCopies();
+    const std::string data = folder + "/data", synced = folder + "/synced";
+    fs::create_directories(synced);
+    std::ofstream(synced + "/save") << copies.good;
+    fs::create_symlink(synced + "/save", path);
+    const std::vector<std::string> leftovers = {
+        path + ".tmp",
+        path + ".tmp2",
+        path + ".bak.tmp",
+        path + ".damaged3.tmp",
+        path + ".bak.damaged.tmp4",
+        path + ".changed2.tmp",
+        synced + "/save.tmp",
+    };
+    const std::vector<std::string> others = {data + "/notes.tmp", synced + "/other.tmp", path + "x.tmp",
+                                             path + ".bak.old.tmp"};
+    for (const std::string& file : leftovers) std::ofstream(file) << "half";
+    for (const std::string& file : others) std::ofstream(file) << "someone's";
+    fs::create_directory(path + ".tmp3");
+    fs::create_symlink(synced + "/save", path + ".tmp4");
+    mkfifo((path + ".tmp5").c_str(), 0644);
+
+    PlayerPrefs::Close();
+    EXPECT_EQ(CoinAndLevel(), std::pair(500, 7));
+    for (const std::string& file : leftovers) EXPECT_EQ(Look(file), "nothing") << file;
+    for (const std::string& file : others) EXPECT_EQ(Look(file), "a file holding someone's") << file;
+    EXPECT_EQ(Look(path + ".tmp3"), "a folder");
+    EXPECT_EQ(Look(path + ".tmp4", 0), "a link to " + synced + "/save");
+    EXPECT_EQ(Look(path + ".tmp5"), "a pipe");
+    PlayerPrefs::Save();
+    EXPECT_EQ(Look(synced + "/save"), "a file holding " + PlayerPrefs::lastBuildSaveContents());
 }
 
 TEST_F(PlayerPrefsTest, ASaveThatRunsOutOfSpaceLeavesTheOldFileAndIsToldOnce) {

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace vantrel {
 namespace {
@@ -117,6 +118,62 @@ TEST_F(WholeFileTest, AReplacedFileKeepsItsPermissionsAndALinkGivesWayWhenAsked)
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(link)));
     EXPECT_EQ(WholeFile::Read(link), "own");
     EXPECT_EQ(WholeFile::Read(target), "new") << "what the link led to is left as it was";
+}
+
+/// What a place holds: "file:TEXT", "folder", "pipe", "link:TARGET" or "nothing".
+std::string Look(const std::string& place) {
+    struct stat status {};
+    if (lstat(place.c_str(), &status) != 0) return "nothing";
+    if (S_ISLNK(status.st_mode)) return "link:" + fs::read_symlink(place).string();
+    if (S_ISDIR(status.st_mode)) return "folder";
+    if (S_ISFIFO(status.st_mode)) return "pipe";
+    return "file:" + WholeFile::Read(place).value_or("?");
+}
+
+TEST_F(WholeFileTest, NothingInTheTemporaryFilesPlaceStopsAWriteOrIsTouchedByIt) {
+    const std::string target = folder + "/save", elsewhere = folder + "/elsewhere";
+    std::ofstream(elsewhere) << "someone's";
+    const std::pair<const char*, std::function<void(const std::string&)>> standing[] = {
+        {"a file left by a kill", [](const std::string& place) { std::ofstream(place) << "half"; }},
+        {"a folder", [](const std::string& place) { fs::create_directory(place); }},
+        {"a link to another file", [&](const std::string& place) { fs::create_symlink(elsewhere, place); }},
+        {"a link to nothing", [&](const std::string& place) { fs::create_symlink(folder + "/nowhere", place); }},
+        {"a pipe", [](const std::string& place) { mkfifo(place.c_str(), 0644); }},
+    };
+    for (const auto& [what, put] : standing) {
+        SCOPED_TRACE(what);
+        fs::remove_all(target + ".tmp");
+        put(target + ".tmp");
+        const std::string before = Look(target + ".tmp");
+        EXPECT_FALSE(WholeFile::Replace(target, what));
+        EXPECT_EQ(WholeFile::Read(target), what);
+        EXPECT_EQ(Look(target + ".tmp"), before);
+        EXPECT_EQ(Look(target + ".tmp2"), "nothing");
+    }
+    EXPECT_EQ(Look(elsewhere), "file:someone's");
+
+    std::ofstream(target + ".tmp2") << "also taken";
+    EXPECT_FALSE(WholeFile::Replace(target, "third name"));
+    EXPECT_EQ(WholeFile::Read(target), "third name");
+    EXPECT_EQ(Look(target + ".tmp2"), "file:also taken");
+    EXPECT_EQ(Look(target + ".tmp3"), "nothing");
+}
+
+TEST_F(WholeFileTest, OnlyRegularFilesOfATemporaryNameAreLeftovers) {
+    for (const char* name : {"save.tmp", "save.tmp2", "save.tmp17", "other.tmp", "save.tmpx", "save"}) {
+        std::ofstream(folder + "/" + name) << name;
+    }
+    fs::create_directory(folder + "/save.tmp3");
+    fs::create_symlink("save", folder + "/save.tmp4");
+    mkfifo((folder + "/save.tmp5").c_str(), 0644);
+
+    WholeFile::RemoveLeftovers(folder, [](std::string_view name) { return name == "save"; });
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder)) left.push_back(entry.path().filename());
+    std::ranges::sort(left);
+    EXPECT_EQ(left,
+              (std::vector<std::string>{"other.tmp", "save", "save.tmp3", "save.tmp4", "save.tmp5", "save.tmpx"}));
+    EXPECT_EQ(Look(folder + "/save"), "file:save");
 }
 
 }  // namespace
