@@ -402,5 +402,32 @@ TEST_F(LocalGameServiceTest, ABackupThatFailsLeavesNoDraftAndTheOldBackupWhole) 
     EXPECT_TRUE(GameServiceStore(backup).FindProfile("local2"));
 }
 
+TEST_F(LocalGameServiceTest, TheBackupKeepsTheFilesModeAndStepsAroundWhatStandsAtItsDraft) {
+    const fs::path file = fs::path(folder) / LocalGameService::FILENAME;
+    const fs::path backup = GameServiceStore::BackupOf(file);
+    GameServiceStore store(file);
+    store.AddProfile("Ann");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+
+    // Not the game's own: they stay as they are.
+    fs::create_directory(backup.string() + ".new");
+    fs::create_symlink(file, backup.string() + ".new2");
+    fs::create_directory(backup.string() + ".new3-journal");
+    // What a crash left of earlier backups: they go.
+    WriteFile(backup.string() + ".new4", "cut short");
+    WriteFile(backup.string() + ".new4-journal", "cut short");
+
+    store.BackUp();
+    EXPECT_TRUE(GameServiceStore(backup).FindProfile("local1"));
+    EXPECT_EQ(fs::status(backup).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(fs::is_directory(backup.string() + ".new"));
+    EXPECT_TRUE(fs::is_symlink(backup.string() + ".new2"));
+    EXPECT_TRUE(fs::is_directory(backup.string() + ".new3-journal"));
+    EXPECT_TRUE(ReadFile(file).size() > 0) << "the link's target was written over";
+    for (const char* draft : {".new3", ".new4", ".new4-journal", ".new5"}) {
+        EXPECT_FALSE(fs::exists(backup.string() + draft)) << draft;
+    }
+}
+
 }  // namespace
 }  // namespace vantrel
