@@ -15,8 +15,8 @@ public:
     using Profile = GameServiceSdk::Profile;
 
     /// Opens the file, or begins it. One that is not a whole database, such as the empty file that a crash can leave,
-    /// throws a damage, and so does a missing one whose backup is there. A file that it begins and cannot write, as on a
-    /// full disk, is taken away again. `lockWaitMilliseconds` is that of its database.
+    /// throws a damage, and so does a missing one whose backup is there. A file that it begins and cannot write, as on
+    /// a full disk, is taken away again. `lockWaitMilliseconds` is that of its database.
     explicit GameServiceStore(const std::filesystem::path& file,
                               int lockWaitMilliseconds = Database::LOCK_WAIT_MILLISECONDS);
 

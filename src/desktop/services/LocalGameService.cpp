@@ -33,14 +33,15 @@ const GameServiceListing& Listing() {
 constexpr const char* CANNOT_USE = "Vantrel cannot use the game service's file {0}: {1}.";
 constexpr const char* HELD_ADVICE =
     "Another program holds it, such as a backup tool or a database browser. Close that program, then try again.";
-constexpr const char* FAULT_ADVICE = "Nothing has been changed, and your progress is safe. Put this right, then try again.";
+constexpr const char* FAULT_ADVICE =
+    "Nothing has been changed, and your progress is safe. Put this right, then try again.";
 
 /// `text` with each {N} replaced by the Nth value, as markup that shows the value as it stands.
 std::string Fill(const std::string& text, const std::vector<std::string>& values) {
     std::string filled;
     for (std::size_t at = 0; at < text.size(); ++at) {
-        const bool isMark = text[at] == '{' && at + 2 < text.size() && text[at + 2] == '}' &&
-                            text[at + 1] >= '0' && static_cast<std::size_t>(text[at + 1] - '0') < values.size();
+        const bool isMark = text[at] == '{' && at + 2 < text.size() && text[at + 2] == '}' && text[at + 1] >= '0' &&
+                            static_cast<std::size_t>(text[at + 1] - '0') < values.size();
         if (!isMark) {
             filled += text[at];
             continue;
@@ -180,7 +181,9 @@ void LocalGameService::ShowChooser(const std::vector<Profile>& profiles, const O
             if (!self) return;
             LocalGameService* service = self.get();
             self->SignIn(
-                [=](GameServiceStore& store) { return profile ? *profile : store.AddProfile(service->_systemUserName); },
+                [=](GameServiceStore& store) {
+                    return profile ? *profile : store.AddProfile(service->_systemUserName);
+                },
                 onResult);
         };
     };

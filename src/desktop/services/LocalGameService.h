@@ -30,9 +30,9 @@ struct GameServiceListing {
 /// profile, later ones take the last profile, and after a sign-out the player chooses. Each sign-in and sign-out backs
 /// the file up; a damaged file is kept aside, and the backup takes its place, or a new file when there is none whole.
 /// A lock that another program holds on the file is waited for a few seconds. When the file stays locked, or is
-/// unwritable, the operation fails and is logged. The sign-in does not fail for that: it waits for the lock over several
-/// frames, then tells the player what is wrong with the file, and tries again when asked, changing nothing until the
-/// file can be used.
+/// unwritable, the operation fails and is logged. The sign-in does not fail for that: it waits for the lock over
+/// several frames, then tells the player what is wrong with the file, and tries again when asked, changing nothing
+/// until the file can be used.
 class LocalGameService : public GameServiceSdk, public std::enable_shared_from_this<LocalGameService> {
 public:
     static constexpr const char* FILENAME = "GameService.sqlite";
