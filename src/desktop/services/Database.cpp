@@ -192,6 +192,11 @@ void Database::RunTransaction(const char* begin, const std::function<void()>& wo
     }
 }
 
+void Database::CheckWritable() const {
+    if (sqlite3_db_readonly(_connection, "main") == 1)
+        throw Error(SQLITE_READONLY, "the file is open for reading alone");
+}
+
 bool Database::IsWhole() {
     try {
         const std::vector<Row> problems = Run("PRAGMA integrity_check");

@@ -69,6 +69,9 @@ public:
     /// another program's: once it has read, it could not wait.
     void InWriteTransaction(const std::function<void()>& work) { RunTransaction("BEGIN IMMEDIATE", work); }
 
+    /// Throws where the file is open for reading alone, as one that the game may not write is.
+    void CheckWritable() const;
+
     /// Whether every page, row and index checks whole. A damage that shows only on reading counts as not whole.
     bool IsWhole();
     /// Writes a copy of the whole database to `file`, which is replaced in one step that lasts through a power cut,

@@ -161,6 +161,8 @@ void LocalGameService::SignIn(const std::function<Profile(GameServiceStore&)>& p
     const auto picked = std::make_shared<Profile>();
     // One transaction, so that a try that a lock stops leaves no new profile for the next try to add again.
     const Work signIn = [=](GameServiceStore& store) {
+        // A sign-in that would write nothing still needs a file that can be written, for the race's scores.
+        store.database().CheckWritable();
         store.database().InWriteTransaction([&] {
             *picked = pick(store);
             store.setLastProfile(picked->ID);

@@ -273,10 +273,16 @@ TEST_F(LocalGameServiceTest, AFileThatCannotBeUsedIsToldWithItsReasonAndTriedAga
         {"no permission", false, [](const fs::path& file) { fs::permissions(file, fs::perms::none); },
          [](const fs::path& file) { fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write); },
          "the game has no permission"},
+        {"read-only", false, [](const fs::path& file) { fs::permissions(file, fs::perms::owner_read); },
+         [](const fs::path& file) { fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write); },
+         "the game has no permission"},
     };
     int number = 0;
     for (const auto& [name, isFirstStart, spoil, mend, shown] : faults) {
-        if (std::string_view(name) == "no permission" && geteuid() == 0) continue;  // the superuser may open any file
+        // The superuser may write any file.
+        if ((std::string_view(name) == "no permission" || std::string_view(name) == "read-only") && geteuid() == 0) {
+            continue;
+        }
         const fs::path dataFolder = fs::path(folder) / std::to_string(++number);
         fs::create_directory(dataFolder);
         const fs::path file = dataFolder / LocalGameService::FILENAME;
