@@ -20,6 +20,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/host/Application.h"
 #include "engine/host/Host.h"
+#include "foundation/text/ErrorReason.h"
+#include "foundation/text/PathText.h"
 
 namespace vantrel {
 namespace {
@@ -73,6 +75,10 @@ fs::path DefaultDataFolder() {
     return home.empty() ? fs::path() : home / ".local/share/vantrel";
 }
 
+LocalGameService::Words GameServiceWords() {
+    return {.reason = &ErrorReason, .path = [](const std::string& path) { return PathText::Shortened(path); }};
+}
+
 void InstallDesktopHost(const fs::path& dataFolder) {
     KeepFreedMemory();
     // Past a file-size limit a write fails like one on a full disk, which the saves tell the player of.
@@ -85,7 +91,7 @@ void InstallDesktopHost(const fs::path& dataFolder) {
     Host::Install<AndroidBridge>(std::make_shared<DesktopAndroid>(folder));
     Host::Install<AdvertSdk>(std::make_shared<LocalAdverts>());
     Host::Install<AnalyticsSdk>(std::make_shared<LocalAnalytics>());
-    Host::Install<GameServiceSdk>(std::make_shared<LocalGameService>(folder, SystemUserName()));
+    Host::Install<GameServiceSdk>(std::make_shared<LocalGameService>(folder, SystemUserName(), GameServiceWords()));
     Host::Install<NotificationCenter>(std::make_shared<LocalNotifications>(folder));
     Host::Install<HttpClient>(std::make_shared<CurlHttpClient>());
     Host::Install<UrlOpener>(std::make_shared<DesktopUrlOpener>(fs::path(Resources::folder()) / "Pages"));

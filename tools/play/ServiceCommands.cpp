@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "app/DesktopHost.h"
 #include "desktop/DesktopAndroid.h"
 #include "desktop/DesktopUrlOpener.h"
 #include "desktop/services/LocalAdverts.h"
@@ -33,7 +34,7 @@ void Perform(Operation operation, std::function<void()> work, std::function<void
 
 class ScriptedGameService final : public LocalGameService {
 public:
-    ScriptedGameService() : LocalGameService(Application::persistentDataPath(), "Rider") {}
+    ScriptedGameService() : LocalGameService(Application::persistentDataPath(), "Rider", GameServiceWords()) {}
 
     void Authenticate(OnResult onResult) override {
         Perform(

@@ -10,7 +10,7 @@ namespace vantrel {
 
 void RegisterServices(Registry& registry) {
     registry.AddAsset<AdvertSettings>(AdvertSettings::ASSET_PATH);
-    registry.Add<AdvertCard, ServiceListView, SignInBanner>();
+    registry.Add<AdvertCard, ServiceFileView, ServiceListView, SignInBanner>();
     registry.AddAsset<GameServiceListing>(GameServiceListing::ASSET_PATH);
 }
 

@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -28,12 +30,61 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
     return row;
 }
 
-/// How long an operation waits for a lock that another program holds, before it fails.
-constexpr int BUSY_TIMEOUT_MILLISECONDS = 5000;
+namespace fs = std::filesystem;
 
-void Remove(const std::filesystem::path& file) {
-    std::filesystem::remove(file.string() + "-journal");
-    std::filesystem::remove(file);
+/// The most drafts of one file that can stand beside it before a copy gives up.
+constexpr int MOST_DRAFTS = 100;
+
+fs::path DraftName(const fs::path& file, int number) {
+    return file.string() + ".new" + (number > 1 ? std::to_string(number) : "");
+}
+
+bool IsTaken(const fs::path& name) {
+    std::error_code unknown;
+    return fs::symlink_status(name, unknown).type() != fs::file_type::not_found;
+}
+
+/// The drafts of copies to `file` that a crash left: `.new`, `.new2`... and their journals. A folder or a link under
+/// such a name is not one of them, and stays.
+void RemoveLeftDrafts(const fs::path& file) {
+    const fs::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    const std::string prefix = file.filename().string() + ".new";
+    std::error_code unknown;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, unknown)) {
+        std::string rest = entry.path().filename().string();
+        if (!rest.starts_with(prefix)) continue;
+        rest.erase(0, prefix.size());
+        if (rest.ends_with("-journal")) rest.erase(rest.size() - std::strlen("-journal"));
+        const bool isDraftName = rest.empty() || (rest.find_first_not_of("0123456789") == std::string::npos &&
+                                                  rest[0] != '0' && rest != "1");
+        if (isDraftName && entry.symlink_status(unknown).type() == fs::file_type::regular) fs::remove(entry.path());
+    }
+}
+
+/// Makes an empty draft for a copy to `file`, with `mode`, under the first draft name that nothing stands at.
+fs::path MakeDraft(const fs::path& file, mode_t mode) {
+    for (int number = 1; number <= MOST_DRAFTS; ++number) {
+        const fs::path draft = DraftName(file, number);
+        if (IsTaken(draft.string() + "-journal")) continue;
+        const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (descriptor < 0 && errno == EEXIST) continue;
+        const std::error_code error(descriptor < 0 ? errno : 0, std::generic_category());
+        // The mode that `open` gave is the one that the user's mask let through.
+        const bool isMade = descriptor >= 0 && fchmod(descriptor, mode) == 0;
+        const std::error_code modeError(isMade ? 0 : errno, std::generic_category());
+        if (descriptor >= 0) close(descriptor);
+        if (isMade) return draft;
+        if (descriptor >= 0) fs::remove(draft);
+        throw fs::filesystem_error("cannot make a draft", draft, error ? error : modeError);
+    }
+    throw fs::filesystem_error("cannot make a draft", DraftName(file, 1), std::make_error_code(std::errc::file_exists));
+}
+
+/// The permissions of the file that a connection has open; the usual ones for a file that is not on the disk yet.
+mode_t ModeOf(sqlite3* connection) {
+    const char* name = sqlite3_db_filename(connection, "main");
+    struct stat status {};
+    return name && *name && stat(name, &status) == 0 ? status.st_mode & 07777 : 0644;
 }
 
 /// A rename is only lasting once the folder that holds the name is on the disk too.
@@ -57,27 +108,55 @@ bool DatabaseError::isDamage() const {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+bool DatabaseError::isLocked() const {
+    const int primary = _code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+std::error_code DatabaseError::reason() const {
+    if (isLocked()) return std::make_error_code(std::errc::device_or_resource_busy);
+    if (_reason) return _reason;
+    switch (_code & 0xff) {
+        case SQLITE_FULL: return std::make_error_code(std::errc::no_space_on_device);
+        case SQLITE_READONLY:
+        case SQLITE_PERM: return std::make_error_code(std::errc::permission_denied);
+        case SQLITE_IOERR: return std::make_error_code(std::errc::io_error);
+        default: return {};
+    }
+}
+
 std::int64_t Database::Row::number(int column) const {
     return std::strtoll(text(column).c_str(), nullptr, 10);
 }
 
-Database::Database(const std::filesystem::path& file) {
+Database::Database(const std::filesystem::path& file, int lockWaitMilliseconds) {
     if (sqlite3_open(file.c_str(), &_connection) == SQLITE_OK) {
-        sqlite3_busy_timeout(_connection, BUSY_TIMEOUT_MILLISECONDS);
+        setLockWait(lockWaitMilliseconds);
         return;
     }
-    const int code = sqlite3_errcode(_connection);
-    const std::string message = sqlite3_errmsg(_connection);
+    const DatabaseError error = Error(sqlite3_errcode(_connection), sqlite3_errmsg(_connection));
     sqlite3_close(_connection);
-    throw DatabaseError(code, message);
+    throw error;
 }
 
 Database::~Database() {
     sqlite3_close(_connection);
 }
 
+void Database::setLockWait(int milliseconds) {
+    sqlite3_busy_timeout(_connection, milliseconds);
+}
+
 void Database::Check(int status) const {
-    if (status != SQLITE_OK && status != SQLITE_DONE) throw DatabaseError(status, sqlite3_errmsg(_connection));
+    if (status != SQLITE_OK && status != SQLITE_DONE) throw Error(status, sqlite3_errmsg(_connection));
+}
+
+DatabaseError Database::Error(int status, const char* message) const {
+    int number = sqlite3_system_errno(_connection);
+    // A file that the game may not write is opened for reading alone, and the write that fails later has no errno.
+    const char* name = sqlite3_db_filename(_connection, "main");
+    if (number == 0 && (status & 0xff) == SQLITE_READONLY && name && *name && access(name, W_OK) != 0) number = errno;
+    return {status, message, number ? std::error_code(number, std::generic_category()) : std::error_code()};
 }
 
 std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Value> parameters) {
@@ -102,6 +181,7 @@ void Database::RunScript(const char* sql) {
 }
 
 void Database::RunTransaction(const char* begin, const std::function<void()>& work) {
+    if (!sqlite3_get_autocommit(_connection)) return work();
     RunScript(begin);
     try {
         work();
@@ -110,6 +190,11 @@ void Database::RunTransaction(const char* begin, const std::function<void()>& wo
         sqlite3_exec(_connection, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+void Database::CheckWritable() const {
+    if (sqlite3_db_readonly(_connection, "main") == 1)
+        throw Error(SQLITE_READONLY, "the file is open for reading alone");
 }
 
 bool Database::IsWhole() {
@@ -124,8 +209,8 @@ bool Database::IsWhole() {
 
 void Database::CopyTo(const std::filesystem::path& file) {
     // A copy that a crash cut short is begun again, and one that fails is taken away.
-    const std::filesystem::path draft = file.string() + ".new";
-    Remove(draft);
+    RemoveLeftDrafts(file);
+    const fs::path draft = MakeDraft(file, ModeOf(_connection));
     try {
         {
             Database copy(draft);

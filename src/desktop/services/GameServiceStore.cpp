@@ -57,6 +57,21 @@ bool IsWholeFile(const std::filesystem::path& file) {
     return !IsEmptyFile(file) && Database(file).IsWhole();
 }
 
+bool IsMissing(const std::filesystem::path& file) {
+    std::error_code unknown;
+    return std::filesystem::symlink_status(file, unknown).type() == std::filesystem::file_type::not_found;
+}
+
+/// Takes away the empty file that a failed beginning left, so that the next start does not find it damaged.
+void TakeAwayUnbegun(const std::filesystem::path& file) {
+    std::error_code ignored;
+    for (const std::filesystem::path& part : {std::filesystem::path(file.string() + "-journal"), file}) {
+        if (std::filesystem::is_regular_file(std::filesystem::symlink_status(part, ignored))) {
+            if (part != file || std::filesystem::file_size(part, ignored) == 0) std::filesystem::remove(part, ignored);
+        }
+    }
+}
+
 /// An earlier damaged file is never overwritten: it may be the one that can still be mended by hand.
 std::filesystem::path KeepAside(const std::filesystem::path& file) {
     std::filesystem::path aside = file.string() + ".damaged";
@@ -72,9 +87,15 @@ std::filesystem::path KeepAside(const std::filesystem::path& file) {
 
 }  // namespace
 
-GameServiceStore::GameServiceStore(const std::filesystem::path& file) : _file(file), _database(Unlost(file)) {
-    if (!_database.IsWhole()) throw DatabaseError::Damage("the file is not a whole database");
-    _database.InTransaction([&] { _database.RunScript(SCHEMA); });
+GameServiceStore::GameServiceStore(const std::filesystem::path& file, int lockWaitMilliseconds)
+    : _file(file), _isBegun(IsMissing(file)), _database(Unlost(file), lockWaitMilliseconds) {
+    try {
+        if (!_database.IsWhole()) throw DatabaseError::Damage("the file is not a whole database");
+        _database.InTransaction([&] { _database.RunScript(SCHEMA); });
+    } catch (const DatabaseError& error) {
+        if (_isBegun && !error.isLocked()) TakeAwayUnbegun(file);
+        throw;
+    }
 }
 
 std::filesystem::path GameServiceStore::BackupOf(const std::filesystem::path& file) {
@@ -86,17 +107,19 @@ void GameServiceStore::Recover(const std::filesystem::path& file) {
     const bool hasBackup = std::filesystem::exists(backup);
     const bool isBackupWhole = hasBackup && IsWholeFile(backup);
 
-    std::string report = std::filesystem::exists(file)
-                             ? fmt::format("{} is damaged. It is kept as {}", file.string(), KeepAside(file).string())
-                             : fmt::format("{} is missing", file.string());
+    // Each step is told once it is done, so that the log never names a copy that a failure left unmade.
+    if (std::filesystem::exists(file)) {
+        Log::Warning(fmt::format("{} is damaged. It is kept as {}.", file.string(), KeepAside(file).string()));
+    } else {
+        Log::Warning(fmt::format("{} is missing.", file.string()));
+    }
     if (isBackupWhole) {
         Database(backup).CopyTo(file);
-        report += ", and its backup takes its place.";
+        Log::Warning(fmt::format("Its backup {} takes its place.", backup.string()));
     } else {
-        if (hasBackup) report += fmt::format(", its damaged backup is kept as {}", KeepAside(backup).string());
-        report += ", and a new one begins.";
+        if (hasBackup) Log::Warning(fmt::format("Its damaged backup is kept as {}.", KeepAside(backup).string()));
+        Log::Warning("A new one begins.");
     }
-    Log::Warning(report);
 }
 
 void GameServiceStore::BackUp() {

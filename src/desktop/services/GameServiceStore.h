@@ -15,8 +15,10 @@ public:
     using Profile = GameServiceSdk::Profile;
 
     /// Opens the file, or begins it. One that is not a whole database, such as the empty file that a crash can leave,
-    /// throws a damage, and so does a missing one whose backup is there.
-    explicit GameServiceStore(const std::filesystem::path& file);
+    /// throws a damage, and so does a missing one whose backup is there. A file that it begins and cannot write, as on
+    /// a full disk, is taken away again. `lockWaitMilliseconds` is that of its database.
+    explicit GameServiceStore(const std::filesystem::path& file,
+                              int lockWaitMilliseconds = Database::LOCK_WAIT_MILLISECONDS);
 
     static std::filesystem::path BackupOf(const std::filesystem::path& file);
     /// Keeps a damaged file aside as `.damaged` (then `.damaged2`...: an earlier one is never overwritten), and puts a
@@ -56,6 +58,7 @@ private:
     std::optional<std::int64_t> CountAhead(const std::string& board, std::int64_t week, const std::string& playerID);
 
     std::filesystem::path _file;
+    bool _isBegun;  ///< there was no file before
     Database _database;
 };
 

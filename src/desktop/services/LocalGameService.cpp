@@ -4,8 +4,10 @@
 
 #include "desktop/services/ServiceViews.h"
 #include "engine/assets/Fields.h"
+#include "engine/host/Application.h"
 #include "engine/host/Log.h"
 #include "engine/scene/Engine.h"
+#include "engine/widgets/Label.h"
 
 namespace vantrel {
 
@@ -27,6 +29,29 @@ const GameServiceListing& Listing() {
     return *Resources::Load<GameServiceListing>(GameServiceListing::ASSET_PATH);
 }
 
+// The English texts, which are the keys of their rows in the string table. {0} is the path, {1} the reason.
+constexpr const char* CANNOT_USE = "Vantrel cannot use the game service's file {0}: {1}.";
+constexpr const char* HELD_ADVICE =
+    "Another program holds it, such as a backup tool or a database browser. Close that program, then try again.";
+constexpr const char* FAULT_ADVICE =
+    "Nothing has been changed, and your progress is safe. Put this right, then try again.";
+
+/// `text` with each {N} replaced by the Nth value, as markup that shows the value as it stands.
+std::string Fill(const std::string& text, const std::vector<std::string>& values) {
+    std::string filled;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool isMark = text[at] == '{' && at + 2 < text.size() && text[at + 2] == '}' && text[at + 1] >= '0' &&
+                            static_cast<std::size_t>(text[at + 1] - '0') < values.size();
+        if (!isMark) {
+            filled += text[at];
+            continue;
+        }
+        filled += Markup::Escape(values[text[at + 1] - '0']);
+        at += 2;
+    }
+    return filled;
+}
+
 }  // namespace
 
 void GameServiceListing::Entry::Describe(Fields& fields) {
@@ -39,14 +64,10 @@ void GameServiceListing::Describe(Fields& fields) {
     fields.Add("achievements", achievements);
 }
 
-LocalGameService::LocalGameService(const std::filesystem::path& dataFolder, std::string systemUserName)
-    : _file(dataFolder / FILENAME), _systemUserName(std::move(systemUserName)) {}
+LocalGameService::LocalGameService(const std::filesystem::path& dataFolder, std::string systemUserName, Words words)
+    : _file(dataFolder / FILENAME), _systemUserName(std::move(systemUserName)), _words(std::move(words)) {}
 
-bool LocalGameService::Attempt(const Work& work) {
-    const auto fail = [&](const std::exception& error) {
-        Log::Warning(fmt::format("The game service cannot use {}: {}.", _file.string(), error.what()));
-        return false;
-    };
+std::optional<LocalGameService::Fault> LocalGameService::TryToRun(const Work& work) {
     try {
         try {
             Run(work);
@@ -55,17 +76,27 @@ bool LocalGameService::Attempt(const Work& work) {
             GameServiceStore::Recover(_file);
             Run(work);
         }
-        return true;
+        return std::nullopt;
     } catch (const DatabaseError& error) {
-        return fail(error);
+        return Fault{error.reason(), error.isLocked(), error.what()};
     } catch (const std::filesystem::filesystem_error& error) {
-        return fail(error);
+        return Fault{error.code(), false, error.what()};
     }
+}
+
+bool LocalGameService::Attempt(const Work& work) {
+    const std::optional<Fault> fault = TryToRun(work);
+    if (fault) Log::Warning(fmt::format("The game service cannot use {}: {}.", _file.string(), fault->what));
+    return !fault;
 }
 
 void LocalGameService::Run(const Work& work) {
     try {
-        if (!_store) _store.emplace(_file);
+        if (_store) {
+            _store->database().setLockWait(_lockWaitMilliseconds);
+        } else {
+            _store.emplace(_file, _lockWaitMilliseconds);
+        }
         work(*_store);
     } catch (...) {
         _store.reset();
@@ -77,34 +108,72 @@ void LocalGameService::BackUp() {
     Attempt([](GameServiceStore& store) { store.BackUp(); });
 }
 
-void LocalGameService::Authenticate(OnResult onResult) {
-    std::optional<Profile> last;
-    std::vector<Profile> profiles;
-    const bool isReadable = Attempt([&](GameServiceStore& store) {
-        last = store.lastProfile();
-        profiles = store.profiles();
-    });
+void LocalGameService::UseForSignIn(Work work, std::function<void()> then, std::optional<DateTime> since) {
+    _lockWaitMilliseconds = 0;
+    const std::optional<Fault> fault = TryToRun(work);
+    _lockWaitMilliseconds = Database::LOCK_WAIT_MILLISECONDS;
+    if (!fault) return then();
 
-    if (!isReadable) {
-        AnswerLater(onResult, false);
-    } else if (last || profiles.empty()) {
-        SignIn([&](GameServiceStore& store) { return last ? *last : store.AddProfile(_systemUserName); }, onResult);
-    } else {
-        ShowChooser(profiles, onResult);
+    const DateTime now = WallClock::Now();
+    if (!since) since = now;
+    const std::int64_t waited = now.ticks - since->ticks;
+    if (fault->isLocked && waited >= 0 &&
+        waited < std::int64_t{Database::LOCK_WAIT_MILLISECONDS} * DateTime::TICKS_PER_SECOND / 1000) {
+        Engine::Post([weak = weak_from_this(), work, then, since] {
+            if (const auto self = weak.lock()) self->UseForSignIn(work, then, since);
+        });
+        return;
     }
+    Log::Warning(fmt::format("The game service cannot use {}: {}.", _file.string(), fault->what));
+    ShowFault(*fault, std::move(work), std::move(then));
+}
+
+void LocalGameService::ShowFault(const Fault& fault, Work work, std::function<void()> then) {
+    const std::error_code code = fault.reason ? fault.reason : std::make_error_code(std::errc::io_error);
+    const std::string text =
+        Fill(Label::Translated(CANNOT_USE), {_words.path ? _words.path(_file.string()) : _file.string(),
+                                             _words.reason ? _words.reason(code) : code.message()}) +
+        "\n" + Label::Translated(fault.isLocked ? HELD_ADVICE : FAULT_ADVICE);
+    const auto tryAgain = [weak = weak_from_this(), work = std::move(work), then = std::move(then)] {
+        if (const auto self = weak.lock()) self->UseForSignIn(work, then);
+    };
+    ServiceFileView::Show(text, tryAgain, [] { Application::Quit(); });
+}
+
+void LocalGameService::Authenticate(OnResult onResult) {
+    const auto last = std::make_shared<std::optional<Profile>>();
+    const auto profiles = std::make_shared<std::vector<Profile>>();
+    const Work read = [=](GameServiceStore& store) {
+        *last = store.lastProfile();
+        *profiles = store.profiles();
+    };
+    UseForSignIn(read, [=, this] {
+        if (*last || profiles->empty()) {
+            SignIn([=, this](GameServiceStore& store) { return *last ? **last : store.AddProfile(_systemUserName); },
+                   onResult);
+        } else {
+            ShowChooser(*profiles, onResult);
+        }
+    });
 }
 
 void LocalGameService::SignIn(const std::function<Profile(GameServiceStore&)>& pick, const OnResult& onResult) {
-    const bool success = Attempt([&](GameServiceStore& store) {
-        const Profile profile = pick(store);
-        store.setLastProfile(profile.ID);
-        _user = profile;
-    });
-    if (success) {
+    const auto picked = std::make_shared<Profile>();
+    // One transaction, so that a try that a lock stops leaves no new profile for the next try to add again.
+    const Work signIn = [=](GameServiceStore& store) {
+        // A sign-in that would write nothing still needs a file that can be written, for the race's scores.
+        store.database().CheckWritable();
+        store.database().InWriteTransaction([&] {
+            *picked = pick(store);
+            store.setLastProfile(picked->ID);
+        });
+    };
+    UseForSignIn(signIn, [=, this] {
+        _user = *picked;
         BackUp();
         SignInBanner::Show(_user->userName);
-    }
-    AnswerLater(onResult, success);
+        AnswerLater(onResult, true);
+    });
 }
 
 void LocalGameService::ShowChooser(const std::vector<Profile>& profiles, const OnResult& onResult) {
@@ -112,8 +181,11 @@ void LocalGameService::ShowChooser(const std::vector<Profile>& profiles, const O
         return [=] {
             const auto self = weak.lock();
             if (!self) return;
+            LocalGameService* service = self.get();
             self->SignIn(
-                [&](GameServiceStore& store) { return profile ? *profile : store.AddProfile(self->_systemUserName); },
+                [=](GameServiceStore& store) {
+                    return profile ? *profile : store.AddProfile(service->_systemUserName);
+                },
                 onResult);
         };
     };

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "desktop/services/GameServiceStore.h"
+#include "engine/host/WallClock.h"
 
 namespace vantrel {
 
@@ -29,12 +30,22 @@ struct GameServiceListing {
 /// profile, later ones take the last profile, and after a sign-out the player chooses. Each sign-in and sign-out backs
 /// the file up; a damaged file is kept aside, and the backup takes its place, or a new file when there is none whole.
 /// A lock that another program holds on the file is waited for a few seconds. When the file stays locked, or is
-/// unwritable, the operation fails and is logged.
+/// unwritable, the operation fails and is logged. The sign-in does not fail for that: it waits for the lock over
+/// several frames, then tells the player what is wrong with the file, and tries again when asked, changing nothing
+/// until the file can be used.
 class LocalGameService : public GameServiceSdk, public std::enable_shared_from_this<LocalGameService> {
 public:
     static constexpr const char* FILENAME = "GameService.sqlite";
 
-    LocalGameService(const std::filesystem::path& dataFolder, std::string systemUserName);
+    /// How the player is told of a file that can't be used. By default, the system's text and the path as it stands.
+    struct Words {
+        /// Follows a colon in a sentence.
+        std::function<std::string(std::error_code)> reason;
+        /// A path as the player is shown it.
+        std::function<std::string(const std::string&)> path;
+    };
+
+    LocalGameService(const std::filesystem::path& dataFolder, std::string systemUserName, Words words = {});
 
     void Activate(const Configuration& /*configuration*/) override {}
 
@@ -64,7 +75,17 @@ public:
 private:
     using Work = std::function<void(GameServiceStore&)>;
 
-    /// Whether `work` ran to its end. Once the file is found damaged and recovered, `work` runs again from its start.
+    /// Why the file could not be used.
+    struct Fault {
+        std::error_code reason;
+        bool isLocked = false;
+        std::string what;
+    };
+
+    /// Runs `work`, and tells what stopped it. Once the file is found damaged and recovered, `work` runs again from its
+    /// start.
+    std::optional<Fault> TryToRun(const Work& work);
+    /// Whether `work` ran to its end; a fault is logged.
     bool Attempt(const Work& work);
     /// The same, for work that needs a signed-in player.
     bool AttemptAsUser(const Work& work) { return _user && Attempt(work); }
@@ -72,11 +93,19 @@ private:
     /// Makes the copy that a damaged file comes back from hold the profiles as they are now.
     void BackUp();
 
+    /// Runs `work`, then `then`, once the file can be used: a lock is tried for again in each frame, up to the wait of
+    /// the database, and then, like any other fault, told to the player, who may try again. `since` is when the waiting
+    /// began.
+    void UseForSignIn(Work work, std::function<void()> then, std::optional<DateTime> since = std::nullopt);
+    void ShowFault(const Fault& fault, Work work, std::function<void()> then);
+
     void SignIn(const std::function<Profile(GameServiceStore&)>& pick, const OnResult& onResult);
     void ShowChooser(const std::vector<Profile>& profiles, const OnResult& onResult);
 
     std::filesystem::path _file;
     std::string _systemUserName;
+    Words _words;
+    int _lockWaitMilliseconds = Database::LOCK_WAIT_MILLISECONDS;
     std::optional<GameServiceStore> _store;  ///< opened on first use, and anew after a failure
     std::optional<Profile> _user;
 };

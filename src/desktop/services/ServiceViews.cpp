@@ -98,4 +98,21 @@ void ServiceListView::ShowPage() {
     }
 }
 
+ServiceFileView& ServiceFileView::Show(const std::string& message, std::function<void()> onTryAgain,
+                                       std::function<void()> onQuit) {
+    auto& view = Open<ServiceFileView>();
+    view._message->setText(message);
+    view.onDismissed = onTryAgain;
+    view._onTryAgain = std::move(onTryAgain);
+    view._onQuit = std::move(onQuit);
+    return view;
+}
+
+void ServiceFileView::Describe(Fields& fields) {
+    PlatformView::Describe(fields);
+    fields.Add("message", _message);
+    fields.Handler("OnTryAgainClick", &ServiceFileView::OnTryAgainClick);
+    fields.Handler("OnQuitClick", &ServiceFileView::OnQuitClick);
+}
+
 }  // namespace vantrel

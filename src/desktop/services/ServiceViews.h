@@ -69,4 +69,23 @@ private:
     int _page = 0;
 };
 
+/// Tells why the service's file can't be used, and lets the player try again once it is put right, or quit. The back
+/// key tries again.
+class ServiceFileView final : public PlatformView {
+public:
+    /// `message` is shown as it stands.
+    static ServiceFileView& Show(const std::string& message, std::function<void()> onTryAgain,
+                                 std::function<void()> onQuit);
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnTryAgainClick() { Close(_onTryAgain); }
+    void OnQuitClick() { Close(_onQuit); }
+
+    Ref<Label> _message;
+    std::function<void()> _onTryAgain;
+    std::function<void()> _onQuit;
+};
+
 }  // namespace vantrel

@@ -36,6 +36,10 @@ void Label::SetTranslator(Translator translator) {
     currentTranslator = std::move(translator);
 }
 
+std::string Label::Translated(const std::string& key) {
+    return currentTranslator.text ? currentTranslator.text(key) : key;
+}
+
 void Label::Describe(Fields& fields) {
     Widget::Describe(fields);
     fields.Add("text", _text);
@@ -50,7 +54,7 @@ void Label::Describe(Fields& fields) {
 
 const std::string& Label::text() const {
     if (!_key.empty() && !_isTranslated) {
-        _text = currentTranslator.text ? currentTranslator.text(_key) : _key;
+        _text = Translated(_key);
         _isTranslated = true;
     }
     return _text;

@@ -29,6 +29,8 @@ public:
         std::function<std::string()> font;  ///< The family to try first for glyphs that a style's font lacks.
     };
     static void SetTranslator(Translator translator);
+    /// The key's text in the player's language, as a label with that key shows it.
+    static std::string Translated(const std::string& key);
     /// Lays a text out once in a style, which loads the fonts that its letters need before a label shows it.
     static void LoadFonts(const std::string& text, const TextStyle& look);
     /// Lays out and rasterises a sample in this label's own look and size, which loads and sizes the fonts and the

@@ -11,7 +11,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/DesktopHost.h"
 #include "engine/host/Host.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Label.h"
 #include "services/gameservices/GameServiceHelper.h"
 #include "support/WidgetTest.h"
 
@@ -105,41 +109,30 @@ private:
     int _release[2] = {-1, -1};
 };
 
-/// Calls `onWait` each time that a connection opened while it lives waits for a lock, in place of the pause between
-/// two tries. The tries themselves, and the count of them after which SQLite gives up, are unchanged.
-class WaitWatcher {
-public:
-    explicit WaitWatcher(std::function<void()> onWait) {
-        current = std::move(onWait);
-        vfs = *sqlite3_vfs_find("unix");
-        vfs.zName = "watching";
-        vfs.xSleep = [](sqlite3_vfs*, int microseconds) {
-            current();
-            return microseconds;
-        };
-        sqlite3_vfs_register(&vfs, 1);
-    }
-    /// A connection that is still open goes on trying without a pause.
-    ~WaitWatcher() {
-        sqlite3_vfs_unregister(&vfs);
-        current = [] {};
-    }
-
-private:
-    static inline sqlite3_vfs vfs;
-    static inline std::function<void()> current;
-};
-
 class LocalGameServiceTest : public WidgetTest {
 protected:
     /// A start of the game on `dataFolder`: its service, signed in as a start-up does.
-    static std::optional<bool> Start(const fs::path& dataFolder) {
-        Host::Install<GameServiceSdk>(std::make_shared<LocalGameService>(dataFolder, "Ann"));
-        const auto outcome = std::make_shared<std::optional<bool>>();
-        GameServiceHelper::Login([outcome](bool success) { *outcome = success; });
-        RunFrames(10);
+    static std::optional<bool> Start(const fs::path& dataFolder, int frames = 10) {
+        Host::Install<GameServiceSdk>(std::make_shared<LocalGameService>(dataFolder, "Ann", GameServiceWords()));
+        outcome = std::make_shared<std::optional<bool>>();
+        GameServiceHelper::Login([answer = outcome](bool success) { *answer = success; });
+        RunFrames(frames);
         return *outcome;
     }
+
+    /// The text of the view that tells of a file that can't be used, or none.
+    static std::optional<std::string> FaultShown() {
+        for (const Transform* root : World::roots()) {
+            const Transform* message = root->gameObject().activeInHierarchy() ? root->Find("Action/Message") : nullptr;
+            if (root->gameObject().name == "ServiceFileView" && message) {
+                return message->gameObject().GetComponent<Label>()->text();
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// The answer of the last `Start`'s sign-in, so far.
+    static inline std::shared_ptr<std::optional<bool>> outcome;
 
     /// Signs out and back in as a new profile, the second of the folder.
     static void ChooseNewProfile() {
@@ -241,34 +234,90 @@ TEST_F(LocalGameServiceTest, ADamagedFileNeverReplacesAGoodBackup) {
     EXPECT_TRUE(ReadFile(GameServiceStore::BackupOf(file)) == good);
 }
 
-TEST_F(LocalGameServiceTest, AFileThatIsLockedOrOutOfReachIsNotDamaged) {
-    const fs::path file = fs::path(folder) / LocalGameService::FILENAME;
-    ASSERT_EQ(Start(folder), true);
-    const std::string whole = ReadFile(file);
+/// Sets the limit on the size of the files that the process writes, which stands for a full disk; none lifts it.
+void LimitFileSize(std::optional<rlim_t> bytes) {
+    std::signal(SIGXFSZ, bytes ? SIG_IGN : SIG_DFL);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes.value_or(limit.rlim_max);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
 
-    {
-        Database other(file);
-        other.RunScript("BEGIN EXCLUSIVE");
-        const WaitWatcher watcher([] {});
-        EXPECT_EQ(Start(folder), false) << "locked";
-    }
-    if (geteuid() != 0) {
-        fs::permissions(file, fs::perms::none);
-        EXPECT_EQ(Start(folder), false) << "unreadable";
-        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-    }
-    fs::rename(file, file.string() + ".away");
-    fs::create_directory(file);
-    EXPECT_EQ(Start(folder), false) << "a folder in its place";
-    fs::remove(file);
-    fs::rename(file.string() + ".away", file);
+TEST_F(LocalGameServiceTest, AFileThatCannotBeUsedIsToldWithItsReasonAndTriedAgainUntilItCan) {
+    std::optional<Database> other;  ///< another program's hold on the file
+    const struct {
+        const char* name;
+        bool isFirstStart;
+        std::function<void(const fs::path& file)> spoil;
+        std::function<void(const fs::path& file)> mend;
+        const char* shown;  ///< a part of the view's text
+    } faults[] = {
+        {"locked past the wait", false,
+         [&](const fs::path& file) {
+             other.emplace(file);
+             other->RunScript("BEGIN EXCLUSIVE");
+         },
+         [&](const fs::path&) { other.reset(); }, "Close that program"},
+        {"a folder in its place", false,
+         [](const fs::path& file) {
+             fs::rename(file, file.string() + ".away");
+             fs::create_directory(file);
+         },
+         [](const fs::path& file) {
+             fs::remove(file);
+             fs::rename(file.string() + ".away", file);
+         },
+         "a folder is in its place"},
+        {"a full disk at the first start", true, [](const fs::path&) { LimitFileSize(0); },
+         [](const fs::path&) { LimitFileSize(std::nullopt); }, "the file would be larger than the system allows"},
+        {"no permission", false, [](const fs::path& file) { fs::permissions(file, fs::perms::none); },
+         [](const fs::path& file) { fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write); },
+         "the game has no permission"},
+        {"read-only", false, [](const fs::path& file) { fs::permissions(file, fs::perms::owner_read); },
+         [](const fs::path& file) { fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write); },
+         "the game has no permission"},
+    };
+    int number = 0;
+    for (const auto& [name, isFirstStart, spoil, mend, shown] : faults) {
+        // The superuser may write any file.
+        if ((std::string_view(name) == "no permission" || std::string_view(name) == "read-only") && geteuid() == 0) {
+            continue;
+        }
+        const fs::path dataFolder = fs::path(folder) / std::to_string(++number);
+        fs::create_directory(dataFolder);
+        const fs::path file = dataFolder / LocalGameService::FILENAME;
+        if (!isFirstStart) ASSERT_EQ(Start(dataFolder), true) << name;
+        const std::string before = isFirstStart ? "" : ReadFile(file);
 
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        EXPECT_EQ(entry.path().string().find("damaged"), std::string::npos) << entry.path();
+        spoil(file);
+        // Well past the wait for a lock, in frames that go on being drawn.
+        EXPECT_EQ(Start(dataFolder, 400), std::nullopt) << name << ": the sign-in answered";
+        const std::optional<std::string> text = FaultShown();
+        ASSERT_TRUE(text) << name;
+        EXPECT_NE(text->find(file.string()), std::string::npos) << *text;
+        EXPECT_NE(text->find(shown), std::string::npos) << *text;
+        TapButton("TRY AGAIN");
+        RunFrames(400);
+        EXPECT_TRUE(FaultShown()) << name << ": a try that fails again tells it again";
+        EXPECT_EQ(*outcome, std::nullopt) << name;
+        EXPECT_EQ(GameServiceHelper::ID(), "") << name;
+
+        mend(file);
+        if (isFirstStart) {
+            EXPECT_FALSE(fs::exists(file)) << name << ": the file that could not be begun is left";
+        } else {
+            EXPECT_TRUE(ReadFile(file) == before) << name << ": the file changed";
+        }
+        TapButton("TRY AGAIN");
+        RunFrames(10);
+        EXPECT_FALSE(FaultShown()) << name;
+        EXPECT_EQ(*outcome, true) << name;
+        EXPECT_EQ(Player(), "local1 Ann") << name;
+        EXPECT_EQ(GameServiceStore(file).profiles().size(), 1) << name;
+        for (const auto& entry : fs::directory_iterator(dataFolder)) {
+            EXPECT_EQ(entry.path().string().find("damaged"), std::string::npos) << name << ": " << entry.path();
+        }
     }
-    EXPECT_TRUE(ReadFile(file) == whole);
-    EXPECT_EQ(Start(folder), true);
-    EXPECT_EQ(Player(), "local1 Ann");
 }
 
 TEST_F(LocalGameServiceTest, ALockThatIsLetGoDuringTheWaitSignsTheSamePlayerIn) {
@@ -294,15 +343,14 @@ TEST_F(LocalGameServiceTest, ALockThatIsLetGoDuringTheWaitSignsTheSamePlayerIn) 
 
         LockHolder holder(file, lock);
         ASSERT_TRUE(holder.WaitUntilLocked()) << name;
-        int waits = 0;
-        const WaitWatcher watcher([&] {
-            ++waits;
-            holder.LetGo();
-        });
-        EXPECT_EQ(Start(dataFolder), true) << name;
-        EXPECT_EQ(Player(), "local1 Ann") << name;
-        EXPECT_GT(waits, 0) << name << ": the lock was not met";
+        const std::int64_t frame = Time::frameCount();
+        EXPECT_EQ(Start(dataFolder, 60), std::nullopt) << name << ": the sign-in did not wait";
+        EXPECT_EQ(Time::frameCount() - frame, 60) << name;
+        EXPECT_FALSE(FaultShown()) << name << ": told before the wait was over";
         holder.LetGo();
+        RunFrames(10);
+        EXPECT_EQ(*outcome, true) << name;
+        EXPECT_EQ(Player(), "local1 Ann") << name;
         EXPECT_EQ(GameServiceStore(file).profiles().size(), 1) << name;
     }
 }
@@ -358,6 +406,33 @@ TEST_F(LocalGameServiceTest, ABackupThatFailsLeavesNoDraftAndTheOldBackupWhole) 
     }
     store.BackUp();
     EXPECT_TRUE(GameServiceStore(backup).FindProfile("local2"));
+}
+
+TEST_F(LocalGameServiceTest, TheBackupKeepsTheFilesModeAndStepsAroundWhatStandsAtItsDraft) {
+    const fs::path file = fs::path(folder) / LocalGameService::FILENAME;
+    const fs::path backup = GameServiceStore::BackupOf(file);
+    GameServiceStore store(file);
+    store.AddProfile("Ann");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+
+    // Not the game's own: they stay as they are.
+    fs::create_directory(backup.string() + ".new");
+    fs::create_symlink(file, backup.string() + ".new2");
+    fs::create_directory(backup.string() + ".new3-journal");
+    // What a crash left of earlier backups: they go.
+    WriteFile(backup.string() + ".new4", "cut short");
+    WriteFile(backup.string() + ".new4-journal", "cut short");
+
+    store.BackUp();
+    EXPECT_TRUE(GameServiceStore(backup).FindProfile("local1"));
+    EXPECT_EQ(fs::status(backup).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(fs::is_directory(backup.string() + ".new"));
+    EXPECT_TRUE(fs::is_symlink(backup.string() + ".new2"));
+    EXPECT_TRUE(fs::is_directory(backup.string() + ".new3-journal"));
+    EXPECT_TRUE(ReadFile(file).size() > 0) << "the link's target was written over";
+    for (const char* draft : {".new3", ".new4", ".new4-journal", ".new5"}) {
+        EXPECT_FALSE(fs::exists(backup.string() + draft)) << draft;
+    }
 }
 
 }  // namespace
