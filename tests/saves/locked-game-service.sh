@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the real game while another process holds a lock on the game service's file: the game must tell the player,
-# in the player's language, and change nothing; once the lock is let go, TRY AGAIN signs the same player in, with the
+# in the player's language, and change nothing; once the lock is let go, RETRY signs the same player in, with the
 # player's progress. QUIT there ends the game and writes nothing over the save. A folder at the backup's draft stays.
 # Usage: locked-game-service.sh BUILD_FOLDER
 set -euo pipefail
@@ -67,7 +67,7 @@ try_again() {
     cmp -s "$folder/BrenthPlayerPrefs.dat" "$work/save" || fail "$locale: the save changed"
 
     let_go
-    send "press \"TRY AGAIN\""
+    send "press \"RETRY\""
     send "until no object ServiceFileView"
     while read -r line; do
         [[ -z $line || $line == \#* ]] || send "$line"

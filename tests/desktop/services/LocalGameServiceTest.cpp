@@ -296,7 +296,7 @@ TEST_F(LocalGameServiceTest, AFileThatCannotBeUsedIsToldWithItsReasonAndTriedAga
         ASSERT_TRUE(text) << name;
         EXPECT_NE(text->find(file.string()), std::string::npos) << *text;
         EXPECT_NE(text->find(shown), std::string::npos) << *text;
-        TapButton("TRY AGAIN");
+        TapButton("RETRY");
         RunFrames(400);
         EXPECT_TRUE(FaultShown()) << name << ": a try that fails again tells it again";
         EXPECT_EQ(*outcome, std::nullopt) << name;
@@ -308,7 +308,7 @@ TEST_F(LocalGameServiceTest, AFileThatCannotBeUsedIsToldWithItsReasonAndTriedAga
         } else {
             EXPECT_TRUE(ReadFile(file) == before) << name << ": the file changed";
         }
-        TapButton("TRY AGAIN");
+        TapButton("RETRY");
         RunFrames(10);
         EXPECT_FALSE(FaultShown()) << name;
         EXPECT_EQ(*outcome, true) << name;
