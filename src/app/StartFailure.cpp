@@ -2,11 +2,14 @@
 
 #include <new>
 
+#include "desktop/drawing/GlContext.h"
 #include "engine/host/Application.h"
+#include "engine/host/Log.h"
 #include "engine/scene/TypeName.h"
 #include "foundation/storage/PlayerPrefs.h"
 #include "foundation/text/ErrorReason.h"
 #include "foundation/text/Localization.h"
+#include "foundation/text/PathText.h"
 #include "foundation/tools/stringTool.h"
 #include "foundation/ui/UI_Popup.h"
 
@@ -29,12 +32,18 @@ const char* TextKey(Reason reason) {
                    "Set HOME, or start the game with --data-dir and a folder of your choice.";
         case Reason::UnusableDataFolder:
             return "Vantrel cannot keep your progress in {0}: {1}.\n"
-                   "Put that right, or start the game with another --data-dir.";
+                   "Once that is put right, start the game again, or start it now with another --data-dir.";
         case Reason::UnreadableSave:
             return "Vantrel cannot read {0}: {1}.\nNothing has been changed.\n"
-                   "Make the file readable, or move it somewhere else, and start the game again.";
+                   "Once that is put right, or the file is moved somewhere else, start the game again.";
         case Reason::OutOfMemory:
             return "There is not enough memory for Vantrel.\nClose some other programs, and start the game again.";
+        case Reason::NoDisplay:
+            return "Vantrel needs a graphical display (X11 or Wayland), and none was found.\n"
+                   "Start the game on your desktop, or set DISPLAY or WAYLAND_DISPLAY.";
+        case Reason::NoOpenGl:
+            return "Vantrel needs a graphics driver with OpenGL ES 3, and none was found.\n"
+                   "Install or update your graphics driver, and start the game again.";
     }
     return "";
 }
@@ -44,7 +53,7 @@ bool IsLackOfMemory(std::error_code error) {
 }
 
 std::string EnglishText(Reason reason, const std::string& path, std::error_code error) {
-    return stringTool::Format(TextKey(reason), {path, error.message()});
+    return stringTool::Format(TextKey(reason), {PathText::Escaped(path), error.message()});
 }
 
 }  // namespace
@@ -59,6 +68,9 @@ std::optional<StartFailure> StartFailure::Of(std::exception_ptr error) {
         return failure;
     } catch (const Brenth::UnreadableSaveFile& unreadable) {
         return StartFailure(Reason::UnreadableSave, unreadable.path(), unreadable.error());
+    } catch (const DisplayError& lack) {
+        Log::Warning(lack.what());
+        return StartFailure(lack.lack() == DisplayError::Lack::Display ? Reason::NoDisplay : Reason::NoOpenGl);
     } catch (const std::bad_alloc&) {
         return StartFailure(Reason::OutOfMemory);
     } catch (const std::system_error& failure) {
@@ -78,7 +90,15 @@ std::string StartFailure::title() const {
 }
 
 std::string StartFailure::text() const {
-    return stringTool::Format(Localization::Get(TextKey(_reason)), {_path, _error ? ErrorReason(_error) : ""});
+    return Told(PathText::Escaped(_path));
+}
+
+std::string StartFailure::screenText() const {
+    return Told(PathText::Shortened(_path));
+}
+
+std::string StartFailure::Told(const std::string& shownPath) const {
+    return stringTool::Format(Localization::Get(TextKey(_reason)), {shownPath, _error ? ErrorReason(_error) : ""});
 }
 
 void UseSystemLanguage() {

@@ -19,11 +19,14 @@ public:
         UnusableDataFolder,  ///< `path` cannot be made or written, for `error`
         UnreadableSave,      ///< the save file or its backup, `path`, cannot be read, for `error`
         OutOfMemory,
+        NoDisplay,  ///< no graphical display to open the window on
+        NoOpenGl,   ///< no graphics driver that can draw the game
     };
 
     explicit StartFailure(Reason reason, std::string path = {}, std::error_code error = {});
 
-    /// The stop that a start ended with, when it is one: this class, an unreadable save, or a lack of memory.
+    /// The stop that a start ended with, when it is one: this class, an unreadable save, a lack of memory, or no way
+    /// to show the game. The last one's detail goes to the log.
     static std::optional<StartFailure> Of(std::exception_ptr error);
 
     Reason reason() const { return _reason; }
@@ -31,10 +34,15 @@ public:
 
     /// A few words, for the popup's title: the game's name alone for a lack of memory, which may come at any time.
     std::string title() const;
-    /// What happened and what to do, in whole sentences; the reason is in the table's language too.
+    /// What happened and what to do, in whole sentences; the reason is in the table's language too. The path is
+    /// whole, with its control characters and stray bytes written out, as standard error shows it.
     std::string text() const;
+    /// The same as the player sees it on the screen: a long path is shortened in the middle.
+    std::string screenText() const;
 
 private:
+    std::string Told(const std::string& shownPath) const;
+
     Reason _reason;
     std::string _path;
     std::error_code _error;

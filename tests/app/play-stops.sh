@@ -34,10 +34,10 @@ expect_stop "Vantrel is already running and using the data folder $work/data." \
 expect_stop "Vantrel이 이미 실행 중이며 $work/data 데이터 폴더를 사용하고 있습니다." \
     flock "$work/data" "$build/vantrel-dev" play --data-dir "$work/data" --locale ko_KR.UTF-8 /dev/null
 # A file in the data folder's way, and a file with its name, which a slash at the end makes "already there".
-expect_stop "Vantrel cannot keep your progress in $work/file/data: a file stands where a folder should be.
-Put that right, or start the game with another --data-dir." play --data-dir "$work/file/data"
-expect_stop "Vantrel kann deinen Fortschritt nicht in $work/file/data speichern: An der Stelle eines Ordners steht eine Datei.
-Behebe das oder starte das Spiel mit einem anderen --data-dir." play --data-dir "$work/file/data" --locale de_DE
-expect_stop "Vantrel cannot keep your progress in $work/file/: a file stands where a folder should be.
-Put that right, or start the game with another --data-dir." play --data-dir "$work/file/"
+expect_stop "Vantrel cannot keep your progress in $work/file/data: a file stands where a folder should be. Move that file somewhere else.
+Once that is put right, start the game again, or start it now with another --data-dir." play --data-dir "$work/file/data"
+expect_stop "Vantrel kann deinen Fortschritt nicht in $work/file/data speichern: An der Stelle eines Ordners steht eine Datei. Verschiebe diese Datei an einen anderen Ort.
+Ist das behoben, starte das Spiel erneut, oder starte es gleich mit einem anderen --data-dir." play --data-dir "$work/file/data" --locale de_DE
+expect_stop "Vantrel cannot keep your progress in $work/file/: a file stands where a folder should be. Move that file somewhere else.
+Once that is put right, start the game again, or start it now with another --data-dir." play --data-dir "$work/file/"
 echo "Every stop was told."

@@ -14,16 +14,21 @@
 namespace vantrel {
 namespace {
 
-constexpr const char* NO_DISPLAY = "Vantrel needs a graphical display (X11 or Wayland), and none was found.";
-constexpr const char* NO_OPENGL = "Vantrel needs a graphics driver with OpenGL ES 3, and none was found.";
+constexpr const char* NO_DISPLAY = "Vantrel needs a graphical display (X11 or Wayland), and none was found";
+constexpr const char* NO_OPENGL = "Vantrel needs a graphics driver with OpenGL ES 3, and none was found";
 constexpr int USUAL_REFRESH_RATE = 60;
 constexpr int BACKGROUND_WAIT_MILLISECONDS = 500;
 const Vector2Int SMALLEST_SIZE(320, 180);
 
+/// The lack, with what SDL says of it.
+DisplayError Lacking(DisplayError::Lack lack, const char* what) {
+    return DisplayError(lack, std::string(what) + ": " + SDL_GetError());
+}
+
 class WindowContext : public GlContext {
 public:
     explicit WindowContext(SDL_Window* window) : _window(window), _context(SDL_GL_CreateContext(window)) {
-        if (!_context) throw DisplayError(NO_OPENGL);
+        if (!_context) throw Lacking(DisplayError::Lack::OpenGl, NO_OPENGL);
     }
     ~WindowContext() override { SDL_GL_DeleteContext(_context); }
 
@@ -50,7 +55,7 @@ bool OpenDisplay() {
 }
 
 SDL_Window* OpenWindow(const GameWindow::Options& options) {
-    if (!OpenDisplay()) throw DisplayError(NO_DISPLAY);
+    if (!OpenDisplay()) throw Lacking(DisplayError::Lack::Display, NO_DISPLAY);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -61,7 +66,7 @@ SDL_Window* OpenWindow(const GameWindow::Options& options) {
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* window = SDL_CreateWindow(Application::productName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           options.size.x, options.size.y, flags);
-    if (!window) throw DisplayError(NO_OPENGL);
+    if (!window) throw Lacking(DisplayError::Lack::OpenGl, NO_OPENGL);
     const Vector2Int smallest = glm::min(SMALLEST_SIZE, options.size);
     SDL_SetWindowMinimumSize(window, smallest.x, smallest.y);
     SDL_StopTextInput();
