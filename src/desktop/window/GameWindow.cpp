@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <clocale>
+
 #include "desktop/drawing/GlContext.h"
 #include "desktop/window/WindowInput.h"
 #include "engine/graphics/RenderSettings.h"
@@ -44,6 +46,17 @@ private:
     SDL_Window* _window;
     SDL_GLContext _context;
 };
+
+/// SDL's plain box, which X11 draws in the fonts of the process's character set: in the C locale that is Latin alone,
+/// so it is UTF-8 for as long as the box is open.
+int ShowMessageBox(const std::string& message, SDL_Window* over) {
+    const char* current = std::setlocale(LC_CTYPE, nullptr);
+    const std::string kept = current ? current : "C";
+    if (!std::setlocale(LC_CTYPE, "")) std::setlocale(LC_CTYPE, "C.UTF-8");
+    const int result = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Application::productName, message.c_str(), over);
+    std::setlocale(LC_CTYPE, kept.c_str());
+    return result;
+}
 
 bool OpenDisplay() {
     // Left to itself, SDL falls back on a driver that shows nothing. $SDL_VIDEODRIVER still overrides this.
@@ -103,15 +116,13 @@ void GameWindow::SetIcon(const Image& icon) {
 }
 
 void GameWindow::ShowError(const std::string& message) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Application::productName, message.c_str(), _window.get()) != 0) {
+    if (ShowMessageBox(message, _window.get()) != 0) {
         Log::Warning(std::string("Cannot show the message over the window: ") + SDL_GetError());
     }
 }
 
 void GameWindow::ShowErrorWithoutWindow(const std::string& message) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Application::productName, message.c_str(), nullptr) != 0) {
-        Log::Debug(std::string("Cannot show the message: ") + SDL_GetError());
-    }
+    if (ShowMessageBox(message, nullptr) != 0) Log::Debug(std::string("Cannot show the message: ") + SDL_GetError());
 }
 
 void GameWindow::Run() {
