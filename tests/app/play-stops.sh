@@ -33,6 +33,8 @@ expect_stop "Vantrel is already running and using the data folder $work/data." \
     flock "$work/data" "$build/vantrel-dev" play --data-dir "$work/data" /dev/null
 expect_stop "Vantrel이 이미 실행 중이며 $work/data 데이터 폴더를 사용하고 있습니다." \
     flock "$work/data" "$build/vantrel-dev" play --data-dir "$work/data" --locale ko_KR.UTF-8 /dev/null
+expect_stop "Vantrel이 이미 실행 중이며 $work/data 데이터 폴더를 사용하고 있습니다." \
+    flock "$work/data" "$build/vantrel-dev" play --data-dir "$work/data" --locale en_US.UTF-8 --languages sv:ko /dev/null
 # A file in the data folder's way, and a file with its name, which a slash at the end makes "already there".
 expect_stop "Vantrel cannot keep your progress in $work/file/data: a file stands where a folder should be. Move that file somewhere else.
 Once that is put right, start the game again, or start it now with another --data-dir." play --data-dir "$work/file/data"
