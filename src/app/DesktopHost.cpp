@@ -56,8 +56,13 @@ fs::path UsersHome() {
 void OpenDataFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    // Named with a slash at its end, a file with the folder's own name is "already there" rather than "no folder".
-    if (error == std::errc::file_exists) error = std::make_error_code(std::errc::not_a_directory);
+    // Named with a slash at its end, a file with the folder's own name is "already there" rather than "no folder";
+    // a link into a folder that isn't there, as on a drive that isn't connected, is a missing folder.
+    if (error == std::errc::file_exists) {
+        const fs::path link = folder.has_filename() ? folder : folder.parent_path();
+        const bool leadsNowhere = fs::is_symlink(fs::symlink_status(link, error)) && !fs::exists(link, error);
+        error = std::make_error_code(leadsNowhere ? std::errc::no_such_file_or_directory : std::errc::not_a_directory);
+    }
     if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
     if (error) throw StartFailure(StartFailure::Reason::UnusableDataFolder, folder.string(), error);
 }

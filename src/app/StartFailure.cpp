@@ -2,7 +2,9 @@
 
 #include <new>
 
+#include "desktop/drawing/GlContext.h"
 #include "engine/host/Application.h"
+#include "engine/host/Log.h"
 #include "engine/scene/TypeName.h"
 #include "foundation/storage/PlayerPrefs.h"
 #include "foundation/text/ErrorReason.h"
@@ -16,7 +18,8 @@ namespace {
 
 using Reason = StartFailure::Reason;
 
-// The English texts, which are the keys of their rows in the string table. {0} is the path, {1} the reason.
+// The English texts, which are the keys of their rows in the string table. {0} is the path, {1} the reason, or the
+// folder that a linked save leads into.
 constexpr const char* ALREADY_RUNNING_TITLE = "Vantrel is already running";
 constexpr const char* CANNOT_START_TITLE = "Vantrel cannot start";
 
@@ -30,16 +33,22 @@ const char* TextKey(Reason reason) {
                    "Set HOME, or start the game with --data-dir and a folder of your choice.";
         case Reason::UnusableDataFolder:
             return "Vantrel cannot keep your progress in {0}: {1}.\n"
-                   "Put that right, or start the game with another --data-dir.";
+                   "Once that is put right, start the game again, or start it now with another --data-dir.";
         case Reason::UnreadableSave:
             return "Vantrel cannot read {0}: {1}.\nNothing has been changed.\n"
-                   "Make the file readable, or move it somewhere else, and start the game again.";
+                   "Once that is put right, or the file is moved somewhere else, start the game again.";
         case Reason::MissingSaveFolder:
             return "Your progress is kept in the folder {1}, through the link {0}, but that folder isn't there.\n"
                    "Nothing has been changed.\n"
                    "Connect the drive or the folder, or mend the link, and start the game again.";
         case Reason::OutOfMemory:
             return "There is not enough memory for Vantrel.\nClose some other programs, and start the game again.";
+        case Reason::NoDisplay:
+            return "Vantrel needs a graphical display (X11 or Wayland), and none was found.\n"
+                   "Start the game on your desktop, or set DISPLAY or WAYLAND_DISPLAY.";
+        case Reason::NoOpenGl:
+            return "Vantrel needs a graphics driver with OpenGL ES 3, and none was found.\n"
+                   "Install or update your graphics driver, and start the game again.";
     }
     return "";
 }
@@ -48,13 +57,13 @@ bool IsLackOfMemory(std::error_code error) {
     return error == std::errc::not_enough_memory || error == std::errc::resource_unavailable_try_again;
 }
 
-/// {1} is the folder where the save's link leads, for a save linked into a missing folder.
 std::string EnglishText(Reason reason, const std::string& path, std::error_code error, const std::string& folder) {
-    return stringTool::Format(TextKey(reason), {path, reason == Reason::MissingSaveFolder ? folder : error.message()});
+    const std::string second = reason == Reason::MissingSaveFolder ? PathText::Escaped(folder) : error.message();
+    return stringTool::Format(TextKey(reason), {PathText::Escaped(path), second});
 }
 
-std::string Shown(const std::string& path, StartFailure::Medium medium) {
-    return medium == StartFailure::Medium::Screen ? PathText::Shortened(path) : PathText::Escaped(path);
+std::string Shortened(std::string_view path) {
+    return PathText::Shortened(path);
 }
 
 }  // namespace
@@ -75,6 +84,9 @@ std::optional<StartFailure> StartFailure::Of(std::exception_ptr error) {
         return StartFailure(Reason::UnreadableSave, unreadable.path(), unreadable.error());
     } catch (const Brenth::MissingSaveFolder& missing) {
         return StartFailure(Reason::MissingSaveFolder, missing.link(), {}, missing.folder());
+    } catch (const DisplayError& lack) {
+        Log::Warning(lack.what());
+        return StartFailure(lack.lack() == DisplayError::Lack::Display ? Reason::NoDisplay : Reason::NoOpenGl);
     } catch (const std::bad_alloc&) {
         return StartFailure(Reason::OutOfMemory);
     } catch (const std::system_error& failure) {
@@ -93,11 +105,19 @@ std::string StartFailure::title() const {
     return Localization::Get(CANNOT_START_TITLE);
 }
 
-std::string StartFailure::text(Medium medium) const {
-    if (_reason == Reason::MissingSaveFolder) {
-        return stringTool::Format(Localization::Get(TextKey(_reason)), {Shown(_path, medium), Shown(_folder, medium)});
-    }
-    return stringTool::Format(Localization::Get(TextKey(_reason)), {_path, _error ? ErrorReason(_error) : ""});
+std::string StartFailure::text() const {
+    return Told(PathText::Escaped);
+}
+
+std::string StartFailure::screenText() const {
+    return Told(Shortened);
+}
+
+std::string StartFailure::Told(std::string (*shown)(std::string_view path)) const {
+    const std::string second = _reason == Reason::MissingSaveFolder ? shown(_folder)
+                               : _error                             ? ErrorReason(_error)
+                                                                    : "";
+    return stringTool::Format(Localization::Get(TextKey(_reason)), {shown(_path), second});
 }
 
 void UseSystemLanguage() {

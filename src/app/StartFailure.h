@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace vantrel {
@@ -20,16 +21,14 @@ public:
         UnreadableSave,      ///< the save file or its backup, `path`, cannot be read, for `error`
         MissingSaveFolder,   ///< the save, `path`, is a link into `folder`, which isn't there
         OutOfMemory,
+        NoDisplay,  ///< no graphical display to open the window on
+        NoOpenGl,   ///< no graphics driver that can draw the game
     };
-
-    /// Where a text is read: a popup shortens a long path in the middle, standard error keeps it whole. Both write out
-    /// what would break the sentence.
-    enum class Medium { Screen, StandardError };
 
     explicit StartFailure(Reason reason, std::string path = {}, std::error_code error = {}, std::string folder = {});
 
     /// The stop that a start ended with, when it is one: this class, an unreadable save, a save linked into a missing
-    /// folder, or a lack of memory.
+    /// folder, a lack of memory, or no way to show the game. The last one's detail goes to the log.
     static std::optional<StartFailure> Of(std::exception_ptr error);
 
     Reason reason() const { return _reason; }
@@ -38,10 +37,15 @@ public:
 
     /// A few words, for the popup's title: the game's name alone for a lack of memory, which may come at any time.
     std::string title() const;
-    /// What happened and what to do, in whole sentences; the reason is in the table's language too.
-    std::string text(Medium medium = Medium::Screen) const;
+    /// What happened and what to do, in whole sentences; the reason is in the table's language too. The paths are
+    /// whole, with its control characters and stray bytes written out, as standard error shows it.
+    std::string text() const;
+    /// The same as the player sees it on the screen: a long path is shortened in the middle.
+    std::string screenText() const;
 
 private:
+    std::string Told(std::string (*shown)(std::string_view path)) const;
+
     Reason _reason;
     std::string _path;
     std::error_code _error;

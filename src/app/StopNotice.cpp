@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "desktop/window/GameWindow.h"
 #include "engine/host/Application.h"
 #include "engine/host/Log.h"
@@ -32,14 +34,15 @@ void CloseAndQuit(UI_Popup& popup, const std::string&) {
     Application::Quit();
 }
 
-/// The text in the system's language, or the English one when even the string table fails.
-std::string Explain(const StartFailure& stop, StartFailure::Medium medium) {
+/// The texts for standard error and for the screen, in the system's language, or the English one when even the
+/// string table fails.
+std::pair<std::string, std::string> Explain(const StartFailure& stop) {
     try {
         UseSystemLanguage();
-        return stop.text(medium);
+        return {stop.text(), stop.screenText()};
     } catch (const std::exception& error) {
         Log::Warning(std::string("Cannot read the string table: ") + error.what());
-        return stop.what();
+        return {stop.what(), stop.what()};
     }
 }
 
@@ -49,7 +52,7 @@ void ShowInPopup(GameWindow& window, const StartFailure& stop) {
     UI::rootChannel = UI::RootChannel::_2D;
     Scenes::Load(STOPPED_SCENE);
     window.RunFrame();
-    UI_Popup::Show(stop.title(), SpaceOptionHyphens(stop.text()), {Localization::Get(QUIT)},
+    UI_Popup::Show(stop.title(), SpaceOptionHyphens(stop.screenText()), {Localization::Get(QUIT)},
                    {UI_Popup::DEFAULT_BUTTON_HIGHLIGHT1_COLOR}, {UI_Popup::DEFAULT_BUTTON_LABLE_WHITE_COLOR},
                    CloseAndQuit, true, 0);
     window.Run();
@@ -59,15 +62,15 @@ void ShowInPopup(GameWindow& window, const StartFailure& stop) {
 }  // namespace
 
 void TellWhyTheStartStopped(const StartFailure& stop, GameWindow* window) {
-    fmt::print(stderr, "{}\n", Explain(stop, StartFailure::Medium::StandardError));
-    const std::string text = Explain(stop, StartFailure::Medium::Screen);
-    if (!window) return GameWindow::ShowErrorWithoutWindow(text);
+    const auto [text, shown] = Explain(stop);
+    fmt::print(stderr, "{}\n", text);
+    if (!window) return GameWindow::ShowErrorWithoutWindow(shown);
     try {
         ShowInPopup(*window, stop);
     } catch (const std::exception& error) {
         Log::Warning(std::string("Cannot show why in the game's own popup: ") + error.what());
         Engine::Abandon();
-        window->ShowError(text);
+        window->ShowError(shown);
     }
 }
 

@@ -52,7 +52,8 @@ void Play(GameWindow& window, const WindowedGameOptions& options) {
 }  // namespace
 
 bool RunWindowedGame(const WindowedGameOptions& options) {
-    Application::SetLocale(MessageLocale());
+    const char* languages = std::getenv("LANGUAGE");
+    Application::SetLocale(MessageLocale(), languages ? languages : "");
     RegisterGame();
     // The window needs no data folder, so it comes first: then it can show what is wrong with the folder.
     std::optional<GameWindow> window;

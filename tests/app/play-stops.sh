@@ -33,11 +33,31 @@ expect_stop "Vantrel is already running and using the data folder $work/data." \
     flock "$work/data" "$build/vantrel-dev" play --data-dir "$work/data" /dev/null
 expect_stop "Vantrel이 이미 실행 중이며 $work/data 데이터 폴더를 사용하고 있습니다." \
     flock "$work/data" "$build/vantrel-dev" play --data-dir "$work/data" --locale ko_KR.UTF-8 /dev/null
+expect_stop "Vantrel이 이미 실행 중이며 $work/data 데이터 폴더를 사용하고 있습니다." \
+    flock "$work/data" "$build/vantrel-dev" play --data-dir "$work/data" --locale en_US.UTF-8 --languages sv:ko /dev/null
 # A file in the data folder's way, and a file with its name, which a slash at the end makes "already there".
-expect_stop "Vantrel cannot keep your progress in $work/file/data: a file stands where a folder should be.
-Put that right, or start the game with another --data-dir." play --data-dir "$work/file/data"
-expect_stop "Vantrel kann deinen Fortschritt nicht in $work/file/data speichern: An der Stelle eines Ordners steht eine Datei.
-Behebe das oder starte das Spiel mit einem anderen --data-dir." play --data-dir "$work/file/data" --locale de_DE
-expect_stop "Vantrel cannot keep your progress in $work/file/: a file stands where a folder should be.
-Put that right, or start the game with another --data-dir." play --data-dir "$work/file/"
+expect_stop "Vantrel cannot keep your progress in $work/file/data: a file stands where a folder should be. Move that file somewhere else.
+Once that is put right, start the game again, or start it now with another --data-dir." play --data-dir "$work/file/data"
+expect_stop "Vantrel kann deinen Fortschritt nicht in $work/file/data speichern: An der Stelle eines Ordners steht eine Datei. Verschiebe diese Datei an einen anderen Ort.
+Ist das behoben, starte das Spiel erneut, oder starte es gleich mit einem anderen --data-dir." play --data-dir "$work/file/data" --locale de_DE
+expect_stop "Vantrel cannot keep your progress in $work/file/: a file stands where a folder should be. Move that file somewhere else.
+Once that is put right, start the game again, or start it now with another --data-dir." play --data-dir "$work/file/"
+# A link into a folder that isn't there, as on a drive that isn't connected, is a missing folder, not a file.
+ln -s "$work/not-connected/vantrel" "$work/link"
+expect_stop "Vantrel cannot keep your progress in $work/link: a folder on its way is missing. Connect the drive that holds it, or make the folder.
+" play --data-dir "$work/link"
+# A data folder whose name is all but as long as the system allows leaves no room for the save's name; a name with a
+# line feed and a byte that isn't UTF-8 is written out.
+long=$work
+while ((${#long} < 4080 - 201)); do long+=/$(printf 'd%.0s' {1..200}); done
+long+=/$(printf 'e%.0s' $(seq $((4080 - ${#long} - 1))))
+mkdir -p "$long"
+echo "wait 5" >"$work/start.play"
+expect_stop "/BrenthPlayerPrefs.dat: its name is too long for the system. Choose a shorter --data-dir." \
+    "$build/vantrel-dev" play --data-dir "$long" "$work/start.play"
+strange=$work/$'new\nline\xff'
+mkdir "$strange"
+touch "$strange/file"
+expect_stop "Vantrel이 $work/new\\nline\\xff/file/data 폴더에 진행 상황을 저장할 수 없습니다: 폴더가 있어야 할 자리에 파일이 있습니다." \
+    play --data-dir "$strange/file/data" --locale ko_KR
 echo "Every stop was told."

@@ -162,7 +162,8 @@ TEST_F(PlayersTest, AFailedSaveIsToldAfterTheRaceAndOnlyWhileSavesStillFail) {
         }
         Scenes::Load("Initialize2");
         RunFrames(3);
-        const testing::Matcher<std::string> told = testing::HasSubstr("could not be saved: a folder is in its place.");
+        const testing::Matcher<std::string> told =
+            testing::HasSubstr("could not be saved: a folder is in its place. Move that folder somewhere else.");
         EXPECT_THAT(toldText(), isMendedInTheRace ? testing::IsEmpty() : told);
     }
 }

@@ -31,7 +31,8 @@ await() {
 first=$!
 await "debug: Opening UI_Initialize" first
 
-LC_ALL=ko_KR.UTF-8 LANG=ko_KR.UTF-8 "$build/vantrel" --data-dir "$work/data" --seed 1 2>"$work/second" &
+# Korean, as the desktop's list of languages gives it first of those that the game has.
+LC_ALL= LANG=en_US.UTF-8 LANGUAGE=sv:ko_KR:en "$build/vantrel" --data-dir "$work/data" --seed 1 2>"$work/second" &
 second=$!
 await "debug: Opening UI_Popup" second
 ! grep -q "Opening UI_Initialize" "$work/second" || fail "the second copy started the game" second

@@ -39,6 +39,7 @@ struct Options {
     std::string clock = "2026-03-11 12:00:00";
     std::array<int, 2> size{1280, 720};
     std::string locale = "en_US";
+    std::string languages;  ///< The desktop's list of preferred languages, as in $LANGUAGE.
     std::string scene = BOOT_SCENE;
     /// What to print for a line that succeeded, in place of its answer.
     std::function<std::string(const std::string& line)> rewriteAnswer;
@@ -82,7 +83,7 @@ public:
             _options.dataFolder = MakeScratchFolder();
             _options.isFolderTemporary = true;
         }
-        Application::SetLocale(_options.locale);
+        Application::SetLocale(_options.locale, _options.languages);
         _lock.emplace(_options.dataFolder);
         if (_lock->heldByAnother()) throw StartFailure(StartFailure::Reason::AlreadyRunning, _options.dataFolder);
         _listener = Log::AddListener([this](Log::Level level, std::string_view message) {
@@ -169,6 +170,7 @@ private:
                                            fmt::format("--temporary={}", _options.isFolderTemporary),
                                            fmt::format("--lines-done={}", _options.linesDone),
                                            _options.script};
+        if (!_options.languages.empty()) arguments.insert(arguments.end() - 1, "--languages=" + _options.languages);
         std::vector<char*> pointers;
         pointers.reserve(arguments.size() + 1);
         for (std::string& argument : arguments) pointers.push_back(argument.data());
@@ -192,7 +194,7 @@ void PlayTellingStops(const Options& options) {
         const std::optional<StartFailure> stop = StartFailure::Of(std::current_exception());
         if (!stop) throw;
         UseSystemLanguage();
-        throw ScriptError(stop->text(StartFailure::Medium::StandardError));
+        throw ScriptError(stop->text());
     }
 }
 
@@ -254,6 +256,7 @@ void AddPlayCommand(CLI::App& app) {
         ->check(CLI::Range(160, 16384))
         ->option_text("WxH");
     play.add_option("--locale", options->locale, "The system's locale, such as ko_KR");
+    play.add_option("--languages", options->languages, "The desktop's preferred languages, as LANGUAGE gives them");
     play.add_option("--scene", options->scene, "The scene to start in");
     play.add_option("--temporary", options->isFolderTemporary)->group("");
     play.add_option("--lines-done", options->linesDone)->group("");

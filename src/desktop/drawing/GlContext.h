@@ -9,10 +9,20 @@
 
 namespace vantrel {
 
-/// The machine cannot show or draw the game. The message is one sentence for the player.
+/// The machine cannot show or draw the game. The message, in English, is for the log.
 class DisplayError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Lack {
+        Display,  ///< no X11 or Wayland display
+        OpenGl,   ///< no driver with OpenGL ES 3, or one that refuses the game's shaders
+    };
+
+    DisplayError(Lack lack, const std::string& message) : std::runtime_error(message), _lack(lack) {}
+
+    Lack lack() const { return _lack; }
+
+private:
+    Lack _lack;
 };
 
 class GlContext {

@@ -14,7 +14,8 @@ public:
     SurfacelessContext() {
         if (!Open(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)) &&
             !Open(eglGetDisplay(EGL_DEFAULT_DISPLAY))) {
-            throw DisplayError("Drawing without a window needs an EGL driver with OpenGL ES 3, and none was found.");
+            throw DisplayError(DisplayError::Lack::OpenGl,
+                               "Drawing without a window needs an EGL driver with OpenGL ES 3, and none was found.");
         }
     }
 

@@ -23,7 +23,8 @@ void RequireSuccess(GLuint object, GLenum status, void (*query)(GLuint, GLenum, 
     if (succeeded) return;
     char log[LOG_LENGTH] = "";
     readLog(object, LOG_LENGTH, nullptr, log);
-    throw DisplayError(std::string("The graphics driver refused one of the game's shaders: ") + log);
+    throw DisplayError(DisplayError::Lack::OpenGl,
+                       std::string("The graphics driver refused one of the game's shaders: ") + log);
 }
 
 void Attach(GLuint program, GLenum stage, const std::string& prelude, std::string_view source) {

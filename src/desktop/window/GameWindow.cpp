@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <clocale>
+
 #include "desktop/drawing/GlContext.h"
 #include "desktop/window/WindowInput.h"
 #include "engine/graphics/RenderSettings.h"
@@ -14,16 +16,21 @@
 namespace vantrel {
 namespace {
 
-constexpr const char* NO_DISPLAY = "Vantrel needs a graphical display (X11 or Wayland), and none was found.";
-constexpr const char* NO_OPENGL = "Vantrel needs a graphics driver with OpenGL ES 3, and none was found.";
+constexpr const char* NO_DISPLAY = "Vantrel needs a graphical display (X11 or Wayland), and none was found";
+constexpr const char* NO_OPENGL = "Vantrel needs a graphics driver with OpenGL ES 3, and none was found";
 constexpr int USUAL_REFRESH_RATE = 60;
 constexpr int BACKGROUND_WAIT_MILLISECONDS = 500;
 const Vector2Int SMALLEST_SIZE(320, 180);
 
+/// The lack, with what SDL says of it.
+DisplayError Lacking(DisplayError::Lack lack, const char* what) {
+    return DisplayError(lack, std::string(what) + ": " + SDL_GetError());
+}
+
 class WindowContext : public GlContext {
 public:
     explicit WindowContext(SDL_Window* window) : _window(window), _context(SDL_GL_CreateContext(window)) {
-        if (!_context) throw DisplayError(NO_OPENGL);
+        if (!_context) throw Lacking(DisplayError::Lack::OpenGl, NO_OPENGL);
     }
     ~WindowContext() override { SDL_GL_DeleteContext(_context); }
 
@@ -40,6 +47,17 @@ private:
     SDL_GLContext _context;
 };
 
+/// SDL's plain box, which X11 draws in the fonts of the process's character set: in the C locale that is Latin alone,
+/// so it is UTF-8 for as long as the box is open.
+int ShowMessageBox(const std::string& message, SDL_Window* over) {
+    const char* current = std::setlocale(LC_CTYPE, nullptr);
+    const std::string kept = current ? current : "C";
+    if (!std::setlocale(LC_CTYPE, "")) std::setlocale(LC_CTYPE, "C.UTF-8");
+    const int result = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Application::productName, message.c_str(), over);
+    std::setlocale(LC_CTYPE, kept.c_str());
+    return result;
+}
+
 bool OpenDisplay() {
     // Left to itself, SDL falls back on a driver that shows nothing. $SDL_VIDEODRIVER still overrides this.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
@@ -50,7 +68,7 @@ bool OpenDisplay() {
 }
 
 SDL_Window* OpenWindow(const GameWindow::Options& options) {
-    if (!OpenDisplay()) throw DisplayError(NO_DISPLAY);
+    if (!OpenDisplay()) throw Lacking(DisplayError::Lack::Display, NO_DISPLAY);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -61,7 +79,7 @@ SDL_Window* OpenWindow(const GameWindow::Options& options) {
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* window = SDL_CreateWindow(Application::productName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           options.size.x, options.size.y, flags);
-    if (!window) throw DisplayError(NO_OPENGL);
+    if (!window) throw Lacking(DisplayError::Lack::OpenGl, NO_OPENGL);
     const Vector2Int smallest = glm::min(SMALLEST_SIZE, options.size);
     SDL_SetWindowMinimumSize(window, smallest.x, smallest.y);
     SDL_StopTextInput();
@@ -98,15 +116,13 @@ void GameWindow::SetIcon(const Image& icon) {
 }
 
 void GameWindow::ShowError(const std::string& message) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Application::productName, message.c_str(), _window.get()) != 0) {
+    if (ShowMessageBox(message, _window.get()) != 0) {
         Log::Warning(std::string("Cannot show the message over the window: ") + SDL_GetError());
     }
 }
 
 void GameWindow::ShowErrorWithoutWindow(const std::string& message) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Application::productName, message.c_str(), nullptr) != 0) {
-        Log::Debug(std::string("Cannot show the message: ") + SDL_GetError());
-    }
+    if (ShowMessageBox(message, nullptr) != 0) Log::Debug(std::string("Cannot show the message: ") + SDL_GetError());
 }
 
 void GameWindow::Run() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vantrel {
 
@@ -27,8 +28,10 @@ const std::string& picturesPath();
 void setPicturesPath(std::string folder);
 
 SystemLanguage systemLanguage();
-/// Takes a locale name such as "ko_KR.UTF-8".
-void SetLocale(const std::string& locale);
+/// Takes the locale in effect, such as "ko_KR.UTF-8", and the desktop's list of preferred languages, such as
+/// "fr_CA:fr:en", whose first entry that the game is written in comes first unless the locale is the plain C one.
+/// Letters' case counts for nothing; Chinese of Taiwan, Hong Kong, Macau or the traditional script is traditional.
+void SetLocale(const std::string& locale, std::string_view languages = {});
 
 /// Asks the front end to end the run after this frame.
 void Quit();

@@ -6,10 +6,12 @@
 
 namespace vantrel {
 
-/// The reason, in the string table's language, for the errors that a player can do something about: a full disk or
-/// quota, no permission, a read-only disk, a file-size limit, a failing disk, a path that is not a file, and a file
-/// where a folder should be. Any other error gives the system's own text. It follows a colon in a sentence: no full
-/// stop, and a capital only where the language puts one there, as German does.
+/// The reason, in the string table's language, with what the player can do about it: a full disk or quota, no
+/// permission, a read-only or failing disk, a file-size limit, a missing folder, a name too long, a path that is not
+/// a file or that a file or a folder stands in the way of, a link loop, a file that another program holds, too many
+/// open files, a lack of memory, and a device or a network drive that is gone. Any other error is named, as in
+/// "EXDEV", in a sentence of the same language. It follows a colon in a sentence: no full stop, and a capital only
+/// where the language puts one there, as German does.
 std::string ErrorReason(std::error_code error);
 
 }  // namespace vantrel
