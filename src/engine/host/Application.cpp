@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace vantrel::Application {
 
@@ -18,6 +19,7 @@ std::string dataFolder;
 SystemLanguage language = SystemLanguage::English;
 std::string picturesFolder = "/storage/emulated/0/DCIM";
 bool quitRequested = false;
+std::function<void()> quitAsked;
 
 SystemLanguage LanguageOf(std::string_view locale) {
     const std::string_view code = locale.substr(0, locale.find_first_of("_-.@"));
@@ -60,6 +62,14 @@ void SetLocale(const std::string& locale) {
 
 void Quit() {
     quitRequested = true;
+}
+
+void AskToQuit() {
+    quitAsked ? quitAsked() : Quit();
+}
+
+void SetQuitAsked(std::function<void()> listener) {
+    quitAsked = std::move(listener);
 }
 
 bool isQuitRequested() {
