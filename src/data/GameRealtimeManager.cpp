@@ -39,6 +39,10 @@ bool IsInRace() {
 
 void GameRealtimeManager::Created() {
     mainThread = std::this_thread::get_id();
+    Application::SetQuitAsked([] {
+        if (GameRealtimeManager* manager = instance()) return manager->QuitAsked();
+        Application::Quit();
+    });
     Brenth::PlayerPrefs::saveFailed().Add(*this,
                                           [this](std::error_code error) { StartRoutine(TellSaveFailed(error)); });
     Brenth::PlayerPrefs::changeKeptAside().Add(*this, [this](const std::string& aside) {
@@ -95,7 +99,30 @@ void GameRealtimeManager::ApplicationQuitting() {
     SaveAll();
 }
 
+void GameRealtimeManager::QuitAsked() {
+    if (_isTellingBeforeQuit || applicationQuit) return Application::Quit();
+    StartRoutine(QuitOnceTold());
+}
+
+Routine GameRealtimeManager::QuitOnceTold() {
+    co_await TellChangeBeforeQuit();
+    Application::Quit();
+}
+
+Routine GameRealtimeManager::TellChangeBeforeQuit() {
+    const std::optional<std::string> aside = Brenth::PlayerPrefs::KeepChangedFile();
+    if (!aside) co_return;
+    _isTellingBeforeQuit = true;
+    co_await NextFrame();  // after the popup that asked to quit has closed
+    UI_Popup::ShowOK(
+        UI_Popup::DEFAULT_TITLE,
+        stringTool::Format(Localization::Get(CHANGE_KEPT_MESSAGE), {PathText::Shortened(*aside)}),
+        [this] { _isTellingBeforeQuit = false; }, true, 0);
+    co_await WaitTrue([this] { return _isTellingBeforeQuit; });
+}
+
 Routine GameRealtimeManager::QuitProcess() {
+    co_await TellChangeBeforeQuit();
     UI_Wait::Show(nullptr, 0);
     GameServiceHelper::CancelLoadScoresRequest();
     TimeCount timeOut(QUIT_TIME_OUT, false);

@@ -11,7 +11,9 @@ namespace vantrel {
 /// Saves the settings and the game data in one write whenever the application is paused and when it quits, and mutes a
 /// paused application outside a race. When a save fails after one that did not, it tells the player once, after the
 /// race if one is running: the state waits in memory for the next save that works. So is each copy kept aside of a save
-/// file that another program changed, or on standard error when that happens as the game quits.
+/// file that another program changed. The player's quit, by the lobby's QUIT or the window's close, first looks for
+/// such a file, and shows its copy before the game ends; one found at the quit-time save itself, as after SIGTERM, is
+/// told on standard error.
 class GameRealtimeManager : public SingletonMonoBehaviour<GameRealtimeManager> {
 public:
     static constexpr int GARBAGE_COLLECT_TIME = 5;
@@ -36,11 +38,18 @@ private:
     void ApplicationQuitting() override;
 
     Routine QuitProcess();
+    /// The window's close: at once, once a copy kept aside is shown. Asked again meanwhile, it quits.
+    void QuitAsked();
+    Routine QuitOnceTold();
+    /// Keeps aside a save file that another program changed, and waits until the player has closed the popup that
+    /// tells where.
+    Routine TellChangeBeforeQuit();
     /// Outside a race, while the saves still fail.
     Routine TellSaveFailed(std::error_code error);
     Routine TellChangeKeptAside(std::string aside);
 
     bool _isQuitting = false;
+    bool _isTellingBeforeQuit = false;
 };
 
 }  // namespace vantrel

@@ -18,7 +18,7 @@ constexpr double DEFAULT_PATIENCE = 30;  ///< seconds
 Script::Script() {
     Add("wait", [](Words& words) { Wait(words.TakeNumber()); });
     Add("clock", [](Words& words) { WallClock::Advance(words.TakeNumber()); });
-    Add("quit", [](Words&) { Application::Quit(); });
+    Add("quit", [](Words& words) { words.TakeIf("terminated") ? Application::Quit() : Application::AskToQuit(); });
     Add("until", [this](Words& words) {
         const Condition condition = ParseCondition(words);
         WaitUntil(condition, words.empty() ? DEFAULT_PATIENCE : words.TakeNumber());

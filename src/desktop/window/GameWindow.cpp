@@ -64,6 +64,7 @@ bool OpenDisplay() {
     SDL_SetHint(SDL_HINT_APP_NAME, Application::productName);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // the close is told as a window event alone
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
@@ -145,8 +146,11 @@ void GameWindow::HandleEvents() {
 }
 
 void GameWindow::Handle(const SDL_Event& event) {
+    // Closing the window is the player's wish, which the game may answer first; SIGINT and SIGTERM end it at once.
     if (event.type == SDL_QUIT) {
         Application::Quit();
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) {
+        Application::AskToQuit();
     } else if (event.type == SDL_WINDOWEVENT) {
         Handle(event.window);
     } else if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <string_view>
+#include <utility>
 
 namespace vantrel::Application {
 
@@ -19,6 +20,7 @@ std::string dataFolder;
 SystemLanguage language = SystemLanguage::English;
 std::string picturesFolder = "/storage/emulated/0/DCIM";
 bool quitRequested = false;
+std::function<void()> quitAsked;
 
 /// The languages that the game's texts are written in.
 constexpr std::array WRITTEN_IN = {SystemLanguage::English,
@@ -121,6 +123,14 @@ void SetLocale(const std::string& locale, std::string_view languages) {
 
 void Quit() {
     quitRequested = true;
+}
+
+void AskToQuit() {
+    quitAsked ? quitAsked() : Quit();
+}
+
+void SetQuitAsked(std::function<void()> listener) {
+    quitAsked = std::move(listener);
 }
 
 bool isQuitRequested() {

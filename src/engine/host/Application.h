@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,11 @@ void SetLocale(const std::string& locale, std::string_view languages = {});
 
 /// Asks the front end to end the run after this frame.
 void Quit();
+/// The player asks to end the game, as by closing the window. The game may first have something to tell the player,
+/// and then calls `Quit`; with nothing set by `SetQuitAsked`, the run ends after this frame.
+void AskToQuit();
+/// What the game does when the player asks to end it. Empty for nothing but `Quit`.
+void SetQuitAsked(std::function<void()> listener);
 bool isQuitRequested();
 /// Forgets the request, for another run in the same process.
 void ForgetQuit();

@@ -23,25 +23,11 @@ std::string SaveFileIn(const std::string& folder) {
 
 /// What tells one file at the save's place from another, at the end of its links. A program that rewrites the file in
 /// place and puts its modification time back still moves its change time.
-struct Identity {
-    dev_t device;
-    ino_t inode;
-    off_t size;
-    timespec modified;
-    timespec changed;
-
-    friend bool operator==(const Identity& a, const Identity& b) {
-        const auto same = [](timespec x, timespec y) { return x.tv_sec == y.tv_sec && x.tv_nsec == y.tv_nsec; };
-        return a.device == b.device && a.inode == b.inode && a.size == b.size && same(a.modified, b.modified) &&
-               same(a.changed, b.changed);
-    }
-};
+using Identity = WholeFile::Stamp;
 
 /// Nothing where there is no file.
 std::optional<Identity> IdentityAt(const std::string& path) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0) return std::nullopt;
-    return Identity{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+    return WholeFile::StampOf(path);
 }
 
 struct Store {
@@ -193,12 +179,24 @@ Copy Needed(Copy copy) {
 
 /// The save may be a link to a file that the player keeps elsewhere; the copies beside it are the game's own files.
 std::error_code Write(const std::string& path, std::string_view contents,
-                      WholeFile::Link link = WholeFile::Link::Replaced) {
+                      WholeFile::Link link = WholeFile::Link::Replaced, WholeFile::Stamp* written = nullptr,
+                      const std::string& permissionsOf = {}) {
     std::error_code error;
     std::filesystem::create_directories(PlayerPrefs::PERSISTENT_DATA_PATH(), error);
-    error = WholeFile::Replace(path, contents, link);
+    error = WholeFile::Replace(path, contents, link, written, permissionsOf);
     if (error) Log::Warning("Cannot write " + path + ": " + error.message());
     return error;
+}
+
+/// Writes the save, and gives the identity of the file written: taken before it is put in its place, so that a file
+/// that another program puts there at the same instant is never taken for the game's own. The rename may move the
+/// change time, which is then taken from the file in place when that is still the one written.
+std::error_code WriteSave(const Store& store, std::string_view contents, std::optional<Identity>& identity) {
+    Identity written;
+    if (const std::error_code error = Write(store.path, contents, WholeFile::Link::Kept, &written)) return error;
+    const std::optional<Identity> now = IdentityAt(store.path);
+    identity = now && now->isSameWriteAs(written) ? *now : written;
+    return {};
 }
 
 /// The name beside `path` that the copy is kept under; "" when it is kept already.
@@ -213,25 +211,29 @@ std::string NameAside(const std::string& path, const Copy& copy, const std::stri
 
 /// A copy far too large is moved aside, never copied: the disk may not hold it twice. A rename can't leave the file's
 /// own folder, so the file that a linked save names is renamed beside itself, and the link, kept, is given the copy
-/// that replaces it.
-void MoveAside(const Copy& copy, bool isLinkKept) {
+/// that replaces it. Whether the file is out of the way.
+[[nodiscard]] bool MoveAside(const Copy& copy, bool isLinkKept) {
     std::error_code error;
     const std::string file = isLinkKept ? WholeFile::FinalTarget(copy.path, error) : copy.path;
     const std::string aside = NameAside(file, copy);
     if (!error) std::filesystem::rename(file, aside, error);
     if (error) {
         Log::Warning("The file " + file + " is far too large to be a save, and can't be moved: " + error.message());
-        return;
+        return false;
     }
     Log::Warning("The file " + file + " is far too large to be a save. It is kept as " + aside);
+    return true;
 }
 
-/// An earlier damaged copy is never overwritten: it may be the one that can still be mended by hand.
-void KeepDamaged(const Copy& copy, bool isLinkKept = false) {
+/// An earlier damaged copy is never overwritten: it may be the one that can still be mended by hand. Whether a copy is
+/// kept, now or before: where there is none, nothing may be written over the file.
+[[nodiscard]] bool KeepDamaged(const Copy& copy, bool isLinkKept = false) {
     if (copy.isTooLarge()) return MoveAside(copy, isLinkKept);
     const std::string aside = NameAside(copy.path, copy);
-    if (aside.empty()) return;
-    if (!Write(aside, *copy.text)) Log::Warning("The file " + copy.path + " is damaged. It is kept as " + aside);
+    if (aside.empty()) return true;
+    if (Write(aside, *copy.text)) return false;
+    Log::Warning("The file " + copy.path + " is damaged. It is kept as " + aside);
+    return true;
 }
 
 /// The first clean copy of the Android folders and the backup, in that order, or else the one that holds most. A copy
@@ -245,12 +247,6 @@ Copy BestCopyInstead(const Store& store) {
     return *std::ranges::max_element(copies, std::less(), &Copy::quality);
 }
 
-/// A copy of a file kept from other eyes is kept from them too.
-void KeepModeOf(const std::string& file, const std::string& copy) {
-    struct stat status {};
-    if (stat(file.c_str(), &status) == 0) chmod(copy.c_str(), status.st_mode & 0777);
-}
-
 void Remember(Store& store, std::optional<Identity> identity, std::string text) {
     store.known = identity;
     store.knownText = std::move(text);
@@ -258,8 +254,9 @@ void Remember(Store& store, std::optional<Identity> identity, std::string text) 
 
 /// The save may sit in a synced folder, and the sync bring in another computer's save while the game runs, or its
 /// link be turned to another file: a file at the save's place that the game did not read or write is kept beside the
-/// save before the game's own state replaces it. One that can't be kept is not replaced.
-std::error_code KeepChangedFile(const Store& store) {
+/// save before the game's own state replaces it, kept from other eyes as the file was. One that can't be kept is not
+/// replaced. `aside` gets the name of the copy kept now.
+std::error_code KeepChanged(const Store& store, std::string& aside) {
     if (IdentityAt(store.path) == store.known) return {};
     const Copy found = Examine(store.path);
     if (found.error == std::errc::no_such_file_or_directory) return {};
@@ -269,12 +266,13 @@ std::error_code KeepChangedFile(const Store& store) {
         return found.error;
     }
     if (!found.isWorthKeeping() || found.text == store.knownText) return {};
-    const std::string aside = NameAside(store.path, found, ".changed");
-    if (aside.empty()) return {};
-    if (const std::error_code error = Write(aside, *found.text)) return error;
-    KeepModeOf(store.path, aside);
-    Log::Warning("Another program changed the save file " + store.path + ", which is kept as " + aside);
-    PlayerPrefs::changeKeptAside()(aside);
+    const std::string name = NameAside(store.path, found, ".changed");
+    if (name.empty()) return {};
+    if (const std::error_code error = Write(name, *found.text, WholeFile::Link::Replaced, nullptr, store.path)) {
+        return error;
+    }
+    Log::Warning("Another program changed the save file " + store.path + ", which is kept as " + name);
+    aside = name;
     return {};
 }
 
@@ -361,17 +359,28 @@ void PlayerPrefs::Load() {
     // Taken before the read, so that a file changed while it is read is not taken for the one read.
     std::optional<Identity> read = IdentityAt(store.path);
     Copy file = Needed(Examine(store.path));
+    std::string known = file.text.value_or("");
     if (file.quality != Quality::Clean) {
         Copy instead = BestCopyInstead(store);
-        if (file.isWorthKeeping()) KeepDamaged(file, true);
+        const bool isKept = !file.isWorthKeeping() || KeepDamaged(file, true);
+        if (!isKept) {
+            // The game plays on from the better copy, but the file stays as it is until it can be kept: the first save
+            // takes it for another program's, and keeps it aside first or fails.
+            Log::Warning("The save file " + store.path + " is left as it is, as no copy of it can be kept");
+            read.reset();
+            known.clear();
+        }
         if (instead.quality > file.quality) {
-            Log::Warning("The save file is taken from " + instead.path);
-            (void)Write(store.path, *instead.text, WholeFile::Link::Kept);
-            read = IdentityAt(store.path);
+            if (isKept && !WriteSave(store, *instead.text, read)) {
+                Log::Warning("The save file is taken from " + instead.path);
+                known = *instead.text;
+            } else if (isKept) {
+                Log::Warning("The save file can't be taken from " + instead.path + ". The game plays on from it");
+            }
             file = std::move(instead);
         }
     }
-    Remember(store, read, file.text.value_or(""));
+    Remember(store, read, known);
     if (file.text) Parse(*file.text);
 }
 
@@ -380,13 +389,18 @@ void PlayerPrefs::Backup() {
     const Copy file = Needed(Examine(store.path));
     if (file.quality != Quality::Clean) return;
     const Copy backup = Examine(store.backupPath);
-    if (backup.isUnreadable()) {
+    // A link gives way, whatever it leads to, and that is left alone.
+    const bool isLink = IsLink(store.backupPath);
+    if (backup.isUnreadable() && !isLink) {
         Log::Warning("The backup " + backup.path + " is left as it is, as it can't be read: " + backup.error.message());
         return;
     }
-    if (backup.text == file.text && !IsLink(store.backupPath)) return;
-    if (backup.quality != Quality::Clean && backup.isWorthKeeping()) KeepDamaged(backup);
-    (void)Write(store.backupPath, *file.text);
+    if (backup.text == file.text && !isLink) return;
+    if (backup.quality != Quality::Clean && backup.isWorthKeeping() && !KeepDamaged(backup)) {
+        Log::Warning("The backup " + backup.path + " is left as it is, as no copy of it can be kept");
+        return;
+    }
+    (void)Write(store.backupPath, *file.text);  // Write logs a failure; the save itself is whole.
 }
 
 bool PlayerPrefs::Parse(std::string_view text) {
@@ -404,12 +418,21 @@ const std::string& PlayerPrefs::BuildSaveContents() {
 void PlayerPrefs::Save() {
     Store& store = OpenStore();
     const std::string& contents = BuildSaveContents();
-    std::error_code error = KeepChangedFile(store);
-    if (!error) error = Write(store.path, contents, WholeFile::Link::Kept);
+    std::string aside;
+    std::error_code error = KeepChanged(store, aside);
+    if (!aside.empty()) changeKeptAside()(aside);
+    std::optional<Identity> written;
+    if (!error) error = WriteSave(store, contents, written);
     if (error && !std::exchange(store.isFailing, true)) saveFailed()(error);
     if (error) return;
     store.isFailing = false;
-    Remember(store, IdentityAt(store.path), contents);
+    Remember(store, written, contents);
+}
+
+std::optional<std::string> PlayerPrefs::KeepChangedFile() {
+    std::string aside;
+    (void)KeepChanged(OpenStore(), aside);  // A file that can't be kept fails the save that follows.
+    return aside.empty() ? std::nullopt : std::optional(aside);
 }
 
 Event<std::error_code>& PlayerPrefs::saveFailed() {

@@ -99,6 +99,10 @@ public:
     /// read or written, and holds something else, is first kept as `.changed` (`.changed2`, and on); where that can't
     /// be done, the save fails and the file stays.
     static void Save();
+    /// Looks, as `Save` does first, whether a file at the save's place is not the one last read or written, and keeps
+    /// it aside so. The name of the copy kept now, if any, which is not told by `changeKeptAside`: for a quit that
+    /// tells it before the game ends.
+    static std::optional<std::string> KeepChangedFile();
 
     /// Told why when a save fails after one that did not, or as the first.
     static Event<std::error_code>& saveFailed();

@@ -20,6 +20,14 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
+/// The digits after `.tmp` in a temporary file's name: none, or 2 to `MOST_TEMPORARY_NAMES`.
+bool IsTemporaryNumber(std::string_view digits) {
+    if (digits.empty()) return true;
+    if (digits.front() == '0' || digits.size() > 3) return false;
+    const int number = std::stoi(std::string(digits));
+    return number >= 2 && number <= MOST_TEMPORARY_NAMES;
+}
+
 std::error_code WriteAll(int file, std::string_view contents) {
     while (!contents.empty()) {
         const ssize_t written = write(file, contents.data(), contents.size());
@@ -31,9 +39,11 @@ std::error_code WriteAll(int file, std::string_view contents) {
 
 /// A file in a synced or shared folder may have been kept from other eyes, or belong to someone else's group: what
 /// takes its place is given the same.
-void TakeOwnershipOf(int file, const std::string& replaced) {
+void TakeOwnershipOf(int file, const std::string& replaced, const std::string& permissionsOf) {
     struct stat status {};
-    if (stat(replaced.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return;
+    if (stat(replaced.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (permissionsOf.empty() || stat(permissionsOf.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return;
+    }
     (void)fchown(file, status.st_uid, status.st_gid);  // only the superuser may give a file away
     fchmod(file, status.st_mode & 07777);
 }
@@ -49,11 +59,19 @@ int CreateTemporaryFile(const std::string& target, std::string& temporary) {
     return -1;
 }
 
-std::error_code WriteToDisk(int file, std::string_view contents, const std::string& replaced) {
-    TakeOwnershipOf(file, replaced);
+Stamp StampFrom(const struct stat& status) {
+    return {status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+}
+
+std::error_code WriteToDisk(int file, std::string_view contents, const std::string& replaced,
+                            const std::string& permissionsOf, Stamp* written) {
+    TakeOwnershipOf(file, replaced, permissionsOf);
     std::error_code error = WriteAll(file, contents);
     if (!error && fsync(file) != 0) error = LastError();
+    struct stat status {};
+    if (!error && written && fstat(file, &status) != 0) error = LastError();
     if (close(file) != 0 && !error) error = LastError();
+    if (!error && written) *written = StampFrom(status);
     return error;
 }
 
@@ -69,6 +87,17 @@ std::error_code SyncFolderOf(const std::string& path) {
 }
 
 }  // namespace
+
+bool Stamp::isSameWriteAs(const Stamp& other) const {
+    return device == other.device && inode == other.inode && size == other.size &&
+           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+}
+
+std::optional<Stamp> StampOf(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return std::nullopt;
+    return StampFrom(status);
+}
 
 std::string FinalTarget(std::string path, std::error_code& error) {
     error.clear();
@@ -89,7 +118,8 @@ void RemoveLeftovers(const std::string& folder, const std::function<bool(std::st
         const std::string name = entry.path().filename().string();
         std::string_view written = name;
         while (!written.empty() && std::isdigit(static_cast<unsigned char>(written.back()))) written.remove_suffix(1);
-        if (!written.ends_with(TEMPORARY)) continue;
+        if (!written.ends_with(TEMPORARY) || !IsTemporaryNumber(std::string_view(name).substr(written.size())))
+            continue;
         written.remove_suffix(TEMPORARY.size());
         struct stat status {};
         if (!isWritten(written) || lstat(entry.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
@@ -176,14 +206,15 @@ std::optional<std::string> Read(const std::string& path, std::error_code& error)
 }
 
 /// The rename that makes the new contents whole would replace a link by a file, so it is done where the link leads.
-std::error_code Replace(const std::string& path, std::string_view contents, Link link) {
+std::error_code Replace(const std::string& path, std::string_view contents, Link link, Stamp* written,
+                        const std::string& permissionsOf) {
     std::error_code error;
     const std::string target = link == Link::Kept ? FinalTarget(path, error) : path;
     if (error) return error;
     std::string temporary;
     const int file = CreateTemporaryFile(target, temporary);
     if (file < 0) return LastError();
-    error = WriteToDisk(file, contents, target);
+    error = WriteToDisk(file, contents, target, permissionsOf, written);
     if (!error) std::filesystem::rename(temporary, target, error);
     if (error) {
         unlink(temporary.c_str());

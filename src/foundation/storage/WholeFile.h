@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,10 +37,30 @@ enum class Link {
     Replaced,  ///< the link gives way to the file
 };
 
+/// What tells one file from another at a path: where it is on the disk, its size and the times of its last change.
+struct Stamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::timespec modified{};
+    std::timespec changed{};  ///< A rename of the file may move it, on some file systems.
+
+    /// The same file, as its writer left it, whatever its change time.
+    bool isSameWriteAs(const Stamp& other) const;
+    friend bool operator==(const Stamp& a, const Stamp& b) {
+        return a.isSameWriteAs(b) && a.changed.tv_sec == b.changed.tv_sec && a.changed.tv_nsec == b.changed.tv_nsec;
+    }
+};
+/// The stamp of the file that a path names at the end of its links; nothing where there is none.
+std::optional<Stamp> StampOf(const std::string& path);
+
 /// Whatever happens meanwhile, a kill, a full disk or a power cut included, the path holds either all of its old
 /// contents or all of the new ones. The new contents are written beside the file as `NAME.tmp`, or `NAME.tmp2` and on
-/// where something holds that name, and renamed over it.
-[[nodiscard]] std::error_code Replace(const std::string& path, std::string_view contents, Link link = Link::Kept);
+/// where something holds that name, and renamed over it. `written`, when given, gets the new file's stamp as it was
+/// before the rename: what was written, even when another program puts a file of its own there at the same instant.
+/// A new file that replaces none takes the permissions of `permissionsOf` when that is given, before it holds anything.
+[[nodiscard]] std::error_code Replace(const std::string& path, std::string_view contents, Link link = Link::Kept,
+                                      Stamp* written = nullptr, const std::string& permissionsOf = {});
 
 /// Removes what writes killed before their end left in `folder`: the regular files named as a temporary file of a
 /// file whose name `isWritten` accepts. What is not a regular file under such a name, a link, a folder or a pipe, is

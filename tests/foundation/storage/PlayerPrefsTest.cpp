@@ -14,6 +14,7 @@
 
 #include "desktop/DesktopAndroid.h"
 #include "engine/host/Host.h"
+#include "engine/host/Log.h"
 #include "foundation/storage/InvariantText.h"
 #include "foundation/storage/PlayerPrefsTool.h"
 #include "support/SaveFileTest.h"
@@ -204,6 +205,113 @@ TEST_F(PlayerPrefsTest, NoStartPutsLessOverAGoodCopy) {
     }
 }
 
+/// Runs `action` under a limit on the size of a file written, with the lines that it logs.
+std::vector<std::string> LoggedUnderSizeLimit(rlim_t bytes, const std::function<void()>& action) {
+    std::vector<std::string> lines;
+    const int listener = Log::AddListener([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{bytes, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    action();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    Log::RemoveListener(listener);
+    return lines;
+}
+
+/// A damaged file whose copy can't be made, on a full disk, is not written over unseen: the game plays on from the
+/// better copy in memory, the file waits, and the first save that can keep it aside does so. The log says only what
+/// happened.
+TEST_F(PlayerPrefsTest, ADamagedFileThatCantBeKeptIsNotWrittenOver) {
+    const Copies copies = MakeCopies();
+    const std::string large = "not a save! " + std::string(3000, 'x'), small = "not a save!";
+    struct Case {
+        const char* what;
+        std::string file, backup;
+        rlim_t limit;
+        std::pair<int, int> seen;
+        std::string fileAfter, backupAfter;       ///< after the start under the limit
+        std::vector<std::string> logged, unsaid;  ///< parts of the log's lines
+        std::string keptAs;                       ///< where the damaged text is once the limit is gone
+    };
+    for (const auto& [what, file, backup, limit, seen, fileAfter, backupAfter, logged, unsaid, keptAs] : {
+             Case{"a damaged save that can't be copied",
+                  large,
+                  copies.older,
+                  1000,
+                  {300, 6},
+                  large,
+                  copies.older,
+                  {"Cannot write " + path + ".damaged", path + " is left as it is, as no copy of it can be kept"},
+                  {"is kept as", "taken from"},
+                  ".changed"},
+             Case{"a damaged backup that can't be copied",
+                  copies.good,
+                  large,
+                  1000,
+                  {500, 7},
+                  copies.good,
+                  large,
+                  {"Cannot write " + path + ".bak.damaged",
+                   path + ".bak is left as it is, as no copy of it can be kept"},
+                  {"is kept as"},
+                  ".bak.damaged"},
+             Case{"a damaged save kept, whose backup can't be brought back",
+                  small,
+                  copies.older,
+                  100,
+                  {300, 6},
+                  small,
+                  copies.older,
+                  {path + " is damaged. It is kept as " + path + ".damaged",
+                   "The save file can't be taken from " + path + ".bak"},
+                  {"The save file is taken from"},
+                  ".damaged"},
+         }) {
+        SCOPED_TRACE(what);
+        for (const char* suffix : {"", ".bak", ".damaged", ".bak.damaged", ".changed"})
+            std::filesystem::remove(path + suffix);
+        WriteFile(file);
+        WriteFile(backup, ".bak");
+        const std::vector<std::string> lines = LoggedUnderSizeLimit(limit, [&] {
+            PlayerPrefs::Close();
+            EXPECT_EQ(CoinAndLevel(), seen);
+            PlayerPrefs::Save();  // fails: the file that waits can't be kept yet either
+        });
+        EXPECT_EQ(FileText(), fileAfter);
+        EXPECT_EQ(FileText(".bak"), backupAfter);
+        for (const char* suffix : {".damaged", ".bak.damaged", ".changed"}) {
+            if (keptAs != ".damaged") EXPECT_EQ(FileText(suffix), "missing") << suffix;
+        }
+        const auto saidAnywhere = [&](const std::string& part) {
+            return std::ranges::any_of(lines,
+                                       [&](const std::string& line) { return line.find(part) != std::string::npos; });
+        };
+        for (const std::string& part : logged) EXPECT_TRUE(saidAnywhere(part)) << part;
+        for (const std::string& part : unsaid) EXPECT_FALSE(saidAnywhere(part)) << part;
+
+        PlayerPrefs::Save();
+        PlayerPrefs::Close();
+        PlayerPrefs::GetInt("coin");
+        EXPECT_EQ(FileText(keptAs), file == copies.good ? backup : file) << "nothing is lost";
+        EXPECT_EQ(FileText(".bak"), FileText()) << "the next start has its clean backup";
+    }
+}
+
+/// Once the backup is brought back over the save, the log says so.
+TEST_F(PlayerPrefsTest, TheLogSaysThatTheSaveIsTakenFromTheBackupOnceItIs) {
+    const Copies copies = MakeCopies();
+    WriteFile("");
+    WriteFile(copies.older, ".bak");
+    const std::vector<std::string> lines = LoggedUnderSizeLimit(RLIM_INFINITY, [] {
+        PlayerPrefs::Close();
+        EXPECT_EQ(CoinAndLevel(), std::pair(300, 6));
+    });
+    EXPECT_THAT(lines, testing::Contains("The save file is taken from " + path + ".bak"));
+    EXPECT_EQ(FileText(), copies.older);
+}
+
 TEST_F(PlayerPrefsTest, AnEarlierDamagedFileIsNeverOverwritten) {
     const Copies copies = MakeCopies();
     WriteFile(copies.older, ".bak");
@@ -229,10 +337,11 @@ enum class Kind {
     Oversize,
     Loop,
     LinkToOversize,
+    LinkToFolder,
 };
-constexpr Kind KINDS[] = {Kind::Clean,   Kind::Link,     Kind::Missing,       Kind::DanglingLink,
-                          Kind::Damaged, Kind::Oversize, Kind::Unreadable,    Kind::Folder,
-                          Kind::Pipe,    Kind::Loop,     Kind::LinkToOversize};
+constexpr Kind KINDS[] = {Kind::Clean,   Kind::Link,     Kind::Missing,        Kind::DanglingLink,
+                          Kind::Damaged, Kind::Oversize, Kind::Unreadable,     Kind::Folder,
+                          Kind::Pipe,    Kind::Loop,     Kind::LinkToOversize, Kind::LinkToFolder};
 constexpr const char* KIND_NAMES[] = {"clean",
                                       "missing",
                                       "damaged",
@@ -243,7 +352,8 @@ constexpr const char* KIND_NAMES[] = {"clean",
                                       "a pipe",
                                       "oversize",
                                       "a loop of links",
-                                      "a link to an oversize file"};
+                                      "a link to an oversize file",
+                                      "a link to a folder"};
 
 /// What a player finds in a place: what it is and what a file in it holds, through links.
 std::string Look(const std::string& place, int links = 2) {
@@ -290,13 +400,18 @@ void Put(Kind kind, const std::string& place, const std::string& text, const std
             Put(Kind::Oversize, elsewhere, text, "");
             fs::create_symlink(elsewhere, place);
             break;
+        case Kind::LinkToFolder:
+            fs::create_directory(elsewhere);
+            fs::create_symlink(elsewhere, place);
+            break;
     }
 }
 
 std::error_code ErrorOf(Kind unreadable) {
     switch (unreadable) {
         case Kind::Unreadable: return std::make_error_code(std::errc::permission_denied);
-        case Kind::Folder: return std::make_error_code(std::errc::is_a_directory);
+        case Kind::Folder:
+        case Kind::LinkToFolder: return std::make_error_code(std::errc::is_a_directory);
         case Kind::Pipe: return WholeFile::Fault::NotARegularFile;
         default: return std::make_error_code(std::errc::too_many_symbolic_link_levels);
     }
@@ -305,7 +420,8 @@ std::error_code ErrorOf(Kind unreadable) {
 /// Two starts in a row over each kind of save and of backup, each start saving once. A clean save needs nothing of
 /// its backup; a save that is not clean needs the backup, and the start stops where the copy it needs can't be read,
 /// with nothing changed. Links stay links, and their targets hold what was saved. What can't be read is left as it
-/// is; a damaged copy is kept aside, and one far too large is moved there.
+/// is, but for a link in the backup's place, which gives way; a damaged copy is kept aside, and one far too large is
+/// moved there.
 TEST_F(PlayerPrefsTest, EachKindOfSaveAndBackupStartsWithTheBestCopyOrStopsAndChangesNothing) {
     const Copies copies = MakeCopies();
     const std::string synced = folder + "/synced";
@@ -313,18 +429,22 @@ TEST_F(PlayerPrefsTest, EachKindOfSaveAndBackupStartsWithTheBestCopyOrStopsAndCh
     // the backup.
     const std::pair<Kind, std::string_view> seen[] = {
         //                        backup: clean, link, missing, a link to nothing, damaged, oversize,
-        //                                unreadable, a folder, a pipe, a loop, a link to an oversize file
-        {Kind::Clean, "GG GG GG GGGG G"},          {Kind::Link, "GG GG GG GGGG G"},
-        {Kind::Missing, "OO NN NN BBBB N"},        {Kind::DanglingLink, "OO NN NN BBBB N"},
-        {Kind::Damaged, "OO NN NN BBBB N"},        {Kind::Oversize, "OO NN NN BBBB N"},
-        {Kind::LinkToOversize, "OO NN NN BBBB N"}, {Kind::Unreadable, "SS SS SS SSSS S"},
-        {Kind::Folder, "SS SS SS SSSS S"},         {Kind::Pipe, "SS SS SS SSSS S"},
-        {Kind::Loop, "SS SS SS SSSS S"},
+        //                                unreadable, a folder, a pipe, a loop, a link to an oversize file, to a folder
+        {Kind::Clean, "GG GG GG GGGG GG"},          {Kind::Link, "GG GG GG GGGG GG"},
+        {Kind::Missing, "OO NN NN BBBB NB"},        {Kind::DanglingLink, "OO NN NN BBBB NB"},
+        {Kind::Damaged, "OO NN NN BBBB NB"},        {Kind::Oversize, "OO NN NN BBBB NB"},
+        {Kind::LinkToOversize, "OO NN NN BBBB NB"}, {Kind::Unreadable, "SS SS SS SSSS SS"},
+        {Kind::Folder, "SS SS SS SSSS SS"},         {Kind::Pipe, "SS SS SS SSSS SS"},
+        {Kind::Loop, "SS SS SS SSSS SS"},           {Kind::LinkToFolder, "SS SS SS SSSS SS"},
     };
     const std::map<char, std::pair<int, int>> progress{{'G', {500, 7}}, {'O', {300, 6}}, {'N', {-1, -1}}};
     const bool canBypassPermissions = geteuid() == 0;  // A permission keeps nobody out who may read anything.
     const auto isUnreadable = [](Kind kind) {
-        return kind == Kind::Unreadable || kind == Kind::Folder || kind == Kind::Pipe || kind == Kind::Loop;
+        return kind == Kind::Unreadable || kind == Kind::Folder || kind == Kind::Pipe || kind == Kind::Loop ||
+               kind == Kind::LinkToFolder;
+    };
+    const auto isLeftAsItIs = [&](Kind backup) {
+        return isUnreadable(backup) && backup != Kind::Loop && backup != Kind::LinkToFolder;
     };
 
     for (const auto& [saveKind, row] : seen) {
@@ -390,7 +510,7 @@ TEST_F(PlayerPrefsTest, EachKindOfSaveAndBackupStartsWithTheBestCopyOrStopsAndCh
                 EXPECT_EQ(Look(path + ".bak"), backupBefore);
             } else {
                 EXPECT_EQ(Look(path), held(PlayerPrefs::lastBuildSaveContents(), isLinked ? synced + "/save" : ""));
-                EXPECT_EQ(Look(path + ".bak"), isUnreadable(backupKind) ? backupBefore : held(savedByTheFirst, ""));
+                EXPECT_EQ(Look(path + ".bak"), isLeftAsItIs(backupKind) ? backupBefore : held(savedByTheFirst, ""));
             }
             // A file far too large that the save links to can only be renamed beside itself, and the link is kept.
             const bool isLinkedOversize = saveKind == Kind::LinkToOversize && !isStopped;
@@ -512,6 +632,28 @@ TEST_F(PlayerPrefsTest, AFileChangedUnderTheGameIsKeptAsideBeforeTheNextSave) {
         EXPECT_EQ(inSynced, syncedHolds) << "the copies are the game's own files, in the data folder";
     }
     PlayerPrefs::changeKeptAside().Clear();
+}
+
+/// The game's own save is known by the file that it wrote, whatever the rename did to its change time: a program that
+/// rewrites it in place afterwards and puts its time back is still caught.
+TEST_F(PlayerPrefsTest, AFileRewrittenInPlaceAfterASaveIsKeptAside) {
+    const std::string ours = Encode("i|coin|2;"), theirs = Encode("i|coin|7;");  // of the same size
+    PlayerPrefs::SetInt("coin", 1);
+    PlayerPrefs::Save();
+    PlayerPrefs::SetInt("coin", 2);
+    PlayerPrefs::Save();
+    ASSERT_EQ(FileText(), ours);
+    EXPECT_EQ(FileText(".changed"), "missing") << "the game's own save is not another program's";
+
+    struct stat status {};
+    stat(path.c_str(), &status);
+    std::ofstream(path, std::ios::in | std::ios::out) << theirs;
+    const timespec times[] = {status.st_atim, status.st_mtim};
+    utimensat(AT_FDCWD, path.c_str(), times, 0);
+    PlayerPrefs::SetInt("coin", 3);
+    PlayerPrefs::Save();
+    EXPECT_EQ(FileText(".changed"), theirs);
+    EXPECT_EQ(FileText(), Encode("i|coin|3;"));
 }
 
 /// A save that its owner kept from other eyes is kept from them in its copy too.

@@ -114,6 +114,15 @@ TEST_F(WholeFileTest, AReplacedFileKeepsItsPermissionsAndALinkGivesWayWhenAsked)
         EXPECT_EQ(fs::status(file).permissions(), permissions) << file;
     }
 
+    // A new file can take the permissions of another from the start, as a copy of it does.
+    WholeFile::Stamp written;
+    EXPECT_FALSE(WholeFile::Replace(folder + "/copy", "old", WholeFile::Link::Kept, &written, kept));
+    EXPECT_EQ(fs::status(folder + "/copy").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    const auto stamp = WholeFile::StampOf(folder + "/copy");
+    ASSERT_TRUE(stamp);
+    EXPECT_TRUE(stamp->isSameWriteAs(written)) << "the stamp is the file's that was written";
+    EXPECT_EQ(stamp->size, 3);
+
     EXPECT_FALSE(WholeFile::Replace(link, "own", WholeFile::Link::Replaced));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(link)));
     EXPECT_EQ(WholeFile::Read(link), "own");
@@ -160,7 +169,9 @@ TEST_F(WholeFileTest, NothingInTheTemporaryFilesPlaceStopsAWriteOrIsTouchedByIt)
 }
 
 TEST_F(WholeFileTest, OnlyRegularFilesOfATemporaryNameAreLeftovers) {
-    for (const char* name : {"save.tmp", "save.tmp2", "save.tmp17", "other.tmp", "save.tmpx", "save"}) {
+    // The game writes `.tmp`, then `.tmp2` to `.tmp100`, and no other number.
+    for (const char* name : {"save.tmp", "save.tmp2", "save.tmp17", "save.tmp100", "other.tmp", "save.tmpx", "save",
+                             "save.tmp0", "save.tmp1", "save.tmp02", "save.tmp101"}) {
         std::ofstream(folder + "/" + name) << name;
     }
     fs::create_directory(folder + "/save.tmp3");
@@ -171,8 +182,8 @@ TEST_F(WholeFileTest, OnlyRegularFilesOfATemporaryNameAreLeftovers) {
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(folder)) left.push_back(entry.path().filename());
     std::ranges::sort(left);
-    EXPECT_EQ(left,
-              (std::vector<std::string>{"other.tmp", "save", "save.tmp3", "save.tmp4", "save.tmp5", "save.tmpx"}));
+    EXPECT_EQ(left, (std::vector<std::string>{"other.tmp", "save", "save.tmp0", "save.tmp02", "save.tmp1",
+                                              "save.tmp101", "save.tmp3", "save.tmp4", "save.tmp5", "save.tmpx"}));
     EXPECT_EQ(Look(folder + "/save"), "file:save");
 }
 
