@@ -48,6 +48,7 @@ std::pair<std::string, std::string> Explain(const StartFailure& stop) {
 
 void ShowInPopup(GameWindow& window, const StartFailure& stop) {
     Engine::Abandon();
+    Application::SetQuitAsked(nullptr);  // nothing of the run that stopped may hold the window's close up
     Engine::Start();
     UI::rootChannel = UI::RootChannel::_2D;
     Scenes::Load(STOPPED_SCENE);

@@ -39,8 +39,9 @@ bool IsInRace() {
 
 void GameRealtimeManager::Created() {
     mainThread = std::this_thread::get_id();
+    // Only the manager of a run that has started may hold the quit up: none is made for it.
     Application::SetQuitAsked([] {
-        if (GameRealtimeManager* manager = instance()) return manager->QuitAsked();
+        if (GameRealtimeManager* manager = ExistingInstance()) return manager->QuitAsked();
         Application::Quit();
     });
     Brenth::PlayerPrefs::saveFailed().Add(*this,
