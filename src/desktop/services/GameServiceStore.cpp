@@ -113,7 +113,6 @@ GameServiceStore::GameServiceStore(const std::filesystem::path& file, int lockWa
         if (_isBegun && !error.isLocked()) TakeAwayUnbegun(file);
         throw;
     }
-    if (_isBegun) Log::Info(fmt::format("{} has begun.", file.string()));
 }
 
 std::filesystem::path GameServiceStore::BackupOf(const std::filesystem::path& file) {

@@ -25,7 +25,7 @@ public:
     static std::filesystem::path BackupOf(const std::filesystem::path& file);
     /// Keeps a damaged file aside as `.damaged` (then `.damaged2`...: an earlier one is never overwritten), and puts a
     /// whole backup in its place, or in the place of a missing file. A damaged backup is kept aside too, and then the
-    /// next open begins an empty file, which it logs; what stands at the backup's name and is no regular file
+    /// next open begins an empty file; what stands at the backup's name and is no regular file
     /// is left alone. Each copy kept aside is added to `keptAside` as soon as it is made, so that a later failure
     /// still tells it. Also throws `std::filesystem::filesystem_error`; a backup that can't be read leaves everything
     /// as it was.
@@ -34,6 +34,8 @@ public:
     void BackUp();
 
     Database& database() { return _database; }
+    /// There was no file before this one.
+    bool isBegun() const { return _isBegun; }
 
     /// Oldest first.
     std::vector<Profile> profiles();

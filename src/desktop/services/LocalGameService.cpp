@@ -77,8 +77,13 @@ std::optional<LocalGameService::Fault> LocalGameService::TryToRun(const Work& wo
             Run(work);
         } catch (const DatabaseError& error) {
             if (!error.isDamage()) throw;
+            _isRecovering = true;
             GameServiceStore::Recover(_file, &_keptAside);
             Run(work);
+        }
+        // Told once it is so: a file that a full disk stops is taken away again, and tried for at the next use.
+        if (std::exchange(_isRecovering, false) && _store->isBegun()) {
+            Log::Warning(fmt::format("A new {} has begun.", _file.string()));
         }
         _keptAside.clear();
         return std::nullopt;

@@ -110,7 +110,8 @@ private:
     std::optional<Profile> _user;
     /// A sign-out that the file doesn't hold yet, which the next sign-in writes first.
     bool _isSignOutPending = false;
-    /// The damaged copies that a recovery which has not yet come to its end kept aside, for the player to be told.
+    /// A recovery has not yet come to its end; the damaged copies that it kept aside, for the player to be told.
+    bool _isRecovering = false;
     std::vector<std::filesystem::path> _keptAside;
 };
 
