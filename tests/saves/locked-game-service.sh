@@ -2,6 +2,7 @@
 # Starts the real game while another process holds a lock on the game service's file: the game must tell the player,
 # in the player's language, and change nothing; once the lock is let go, RETRY signs the same player in, with the
 # player's progress. QUIT there ends the game and writes nothing over the save. A folder at the backup's draft stays.
+# A sign-out under the lock does not stop the game, and is not undone once the lock is let go.
 # Usage: locked-game-service.sh BUILD_FOLDER
 set -euo pipefail
 build=$1
@@ -99,4 +100,26 @@ END
 let_go
 cmp -s "$folder/GameService.sqlite" "$work/service" || fail "quitting changed the game service's file"
 cmp -s "$folder/BrenthPlayerPrefs.dat" "$work/save" || fail "quitting wrote over the save"
+# SIGN OUT while the file is locked: the game goes on drawing, and once the lock is let go RETRY asks who is playing.
+coproc GAME { exec "$build/vantrel-dev" play --data-dir "$folder" - 2>"$work/log"; }
+while read -r line; do
+    [[ -z $line || $line == \#* ]] || send "$line"
+done <"$here/../play/common/Title.inc"
+send "until focus UI_Lobby"
+send "until no object SignInBanner"
+hold_lock "$folder/GameService.sqlite"
+send "press \"User Button\""
+begun=$(date +%s%N)
+send "press \"SIGN OUT\""
+(($(date +%s%N) - begun < 2000000000)) || fail "the sign-out waited for the lock"
+send "until object ServiceFileView 60"
+send "expect text \"Close that program, then try again.\""
+let_go
+send "press \"RETRY\""
+send "until button \"New profile\""
+send "expect no object SignInBanner"
+send "quit"
+wait "$GAME_PID" || fail "signing out: the game ended with an error"
+[[ -z $(sqlite3 "$folder/GameService.sqlite" 'SELECT id FROM profiles WHERE is_last') ]] ||
+    fail "the sign-out was not written"
 echo "A locked game service's file was told in English and in Korean, changed nothing, and let the player in once free."

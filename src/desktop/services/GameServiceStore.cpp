@@ -42,11 +42,28 @@ bool IsEmptyFile(const std::filesystem::path& file) {
     return std::filesystem::is_regular_file(status) && std::filesystem::file_size(file, unknown) == 0 && !unknown;
 }
 
-/// The file itself, unless it is lost: empty, as a crash can leave it, or taken away while its backup stayed.
+/// Only the game's own backup is one: a folder or a link at its name is left as it stands.
+bool HasBackup(const std::filesystem::path& file) {
+    std::error_code unknown;
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(GameServiceStore::BackupOf(file), unknown));
+}
+
+/// The file itself, unless it is lost: empty, as a crash can leave it, or taken away while its backup stayed. A link
+/// that leads nowhere is not a lost file: the folder that it leads into may be on a drive that isn't connected, or the
+/// file on its way back, as a sync tool brings it. A backup put in its place would then stand against the newer file.
+/// Only where there is no backup, and the link's folder is there, does a new file begin through the link.
 const std::filesystem::path& Unlost(const std::filesystem::path& file) {
     std::error_code unknown;
-    const bool isMissing = std::filesystem::status(file, unknown).type() == std::filesystem::file_type::not_found;
-    if (isMissing ? std::filesystem::exists(GameServiceStore::BackupOf(file)) : IsEmptyFile(file)) {
+    const std::filesystem::file_type type = std::filesystem::symlink_status(file, unknown).type();
+    if (type == std::filesystem::file_type::symlink &&
+        std::filesystem::status(file, unknown).type() == std::filesystem::file_type::not_found) {
+        const std::filesystem::path target = file.parent_path() / std::filesystem::read_symlink(file, unknown);
+        if (HasBackup(file) || !std::filesystem::is_directory(target.parent_path(), unknown)) {
+            throw std::filesystem::filesystem_error("the link leads to nothing", file, target,
+                                                    std::make_error_code(std::errc::no_such_file_or_directory));
+        }
+    }
+    if (type == std::filesystem::file_type::not_found ? HasBackup(file) : IsEmptyFile(file)) {
         throw DatabaseError::Damage("the file is empty or missing");
     }
     return file;
@@ -102,23 +119,30 @@ std::filesystem::path GameServiceStore::BackupOf(const std::filesystem::path& fi
     return file.string() + ".bak";
 }
 
-void GameServiceStore::Recover(const std::filesystem::path& file) {
+void GameServiceStore::Recover(const std::filesystem::path& file, std::vector<std::filesystem::path>* keptAside) {
     const std::filesystem::path backup = BackupOf(file);
-    const bool hasBackup = std::filesystem::exists(backup);
+    const bool hasBackup = HasBackup(file);
     const bool isBackupWhole = hasBackup && IsWholeFile(backup);
+    const auto keepAside = [&](const std::filesystem::path& damaged) {
+        const std::filesystem::path aside = KeepAside(damaged);
+        if (keptAside) keptAside->push_back(aside);
+        return aside.string();
+    };
 
     // Each step is told once it is done, so that the log never names a copy that a failure left unmade.
-    if (std::filesystem::exists(file)) {
-        Log::Warning(fmt::format("{} is damaged. It is kept as {}.", file.string(), KeepAside(file).string()));
+    if (!IsMissing(file)) {
+        Log::Warning(fmt::format("{} is damaged. It is kept as {}.", file.string(), keepAside(file)));
     } else {
         Log::Warning(fmt::format("{} is missing.", file.string()));
+    }
+    if (!hasBackup && !IsMissing(backup)) {
+        Log::Warning(fmt::format("{} is not a file of the game's, and is left as it stands.", backup.string()));
     }
     if (isBackupWhole) {
         Database(backup).CopyTo(file);
         Log::Warning(fmt::format("Its backup {} takes its place.", backup.string()));
-    } else {
-        if (hasBackup) Log::Warning(fmt::format("Its damaged backup is kept as {}.", KeepAside(backup).string()));
-        Log::Warning("A new one begins.");
+    } else if (hasBackup) {
+        Log::Warning(fmt::format("Its damaged backup is kept as {}.", keepAside(backup)));
     }
 }
 

@@ -15,7 +15,9 @@ public:
     using Profile = GameServiceSdk::Profile;
 
     /// Opens the file, or begins it. One that is not a whole database, such as the empty file that a crash can leave,
-    /// throws a damage, and so does a missing one whose backup is there. A file that it begins and cannot write, as on
+    /// throws a damage, and so does a missing one whose backup is there. A link that leads nowhere throws a
+    /// `std::filesystem::filesystem_error` of `no_such_file_or_directory`, unless there is no backup and the link's
+    /// folder is there, where the file begins through the link. A file that it begins and cannot write, as on
     /// a full disk, is taken away again. `lockWaitMilliseconds` is that of its database.
     explicit GameServiceStore(const std::filesystem::path& file,
                               int lockWaitMilliseconds = Database::LOCK_WAIT_MILLISECONDS);
@@ -23,13 +25,17 @@ public:
     static std::filesystem::path BackupOf(const std::filesystem::path& file);
     /// Keeps a damaged file aside as `.damaged` (then `.damaged2`...: an earlier one is never overwritten), and puts a
     /// whole backup in its place, or in the place of a missing file. A damaged backup is kept aside too, and then the
-    /// next open begins an empty file. Also throws `std::filesystem::filesystem_error`; a backup that can't be read
-    /// leaves everything as it was.
-    static void Recover(const std::filesystem::path& file);
+    /// next open begins an empty file; what stands at the backup's name and is no regular file
+    /// is left alone. Each copy kept aside is added to `keptAside` as soon as it is made, so that a later failure
+    /// still tells it. Also throws `std::filesystem::filesystem_error`; a backup that can't be read leaves everything
+    /// as it was.
+    static void Recover(const std::filesystem::path& file, std::vector<std::filesystem::path>* keptAside = nullptr);
     /// Copies the file over its backup. One that doesn't check whole throws a damage and never replaces the backup.
     void BackUp();
 
     Database& database() { return _database; }
+    /// There was no file before this one.
+    bool isBegun() const { return _isBegun; }
 
     /// Oldest first.
     std::vector<Profile> profiles();

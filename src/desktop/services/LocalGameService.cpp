@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "desktop/services/ServiceViews.h"
 #include "engine/assets/Fields.h"
 #include "engine/host/Application.h"
@@ -35,6 +37,8 @@ constexpr const char* HELD_ADVICE =
     "Another program holds it, such as a backup tool or a database browser. Close that program, then try again.";
 constexpr const char* FAULT_ADVICE =
     "Nothing has been changed, and your progress is safe. Put this right, then try again.";
+/// {0} is the copy.
+constexpr const char* KEPT_ADVICE = "The damaged file has been kept aside as {0}. Put this right, then try again.";
 
 /// `text` with each {N} replaced by the Nth value, as markup that shows the value as it stands.
 std::string Fill(const std::string& text, const std::vector<std::string>& values) {
@@ -73,9 +77,15 @@ std::optional<LocalGameService::Fault> LocalGameService::TryToRun(const Work& wo
             Run(work);
         } catch (const DatabaseError& error) {
             if (!error.isDamage()) throw;
-            GameServiceStore::Recover(_file);
+            _isRecovering = true;
+            GameServiceStore::Recover(_file, &_keptAside);
             Run(work);
         }
+        // Told once it is so: a file that a full disk stops is taken away again, and tried for at the next use.
+        if (std::exchange(_isRecovering, false) && _store->isBegun()) {
+            Log::Warning(fmt::format("A new {} has begun.", _file.string()));
+        }
+        _keptAside.clear();
         return std::nullopt;
     } catch (const DatabaseError& error) {
         return Fault{error.reason(), error.isLocked(), error.what()};
@@ -130,10 +140,15 @@ void LocalGameService::UseForSignIn(Work work, std::function<void()> then, std::
 
 void LocalGameService::ShowFault(const Fault& fault, Work work, std::function<void()> then) {
     const std::error_code code = fault.reason ? fault.reason : std::make_error_code(std::errc::io_error);
+    const auto pathText = [&](const std::filesystem::path& path) {
+        return _words.path ? _words.path(path.string()) : path.string();
+    };
+    const std::string advice = fault.isLocked       ? Label::Translated(HELD_ADVICE)
+                               : _keptAside.empty() ? Label::Translated(FAULT_ADVICE)
+                                                    : Fill(Label::Translated(KEPT_ADVICE), {pathText(_keptAside[0])});
     const std::string text =
-        Fill(Label::Translated(CANNOT_USE), {_words.path ? _words.path(_file.string()) : _file.string(),
-                                             _words.reason ? _words.reason(code) : code.message()}) +
-        "\n" + Label::Translated(fault.isLocked ? HELD_ADVICE : FAULT_ADVICE);
+        Fill(Label::Translated(CANNOT_USE), {pathText(_file), _words.reason ? _words.reason(code) : code.message()}) +
+        "\n" + advice;
     const auto tryAgain = [weak = weak_from_this(), work = std::move(work), then = std::move(then)] {
         if (const auto self = weak.lock()) self->UseForSignIn(work, then);
     };
@@ -143,11 +158,13 @@ void LocalGameService::ShowFault(const Fault& fault, Work work, std::function<vo
 void LocalGameService::Authenticate(OnResult onResult) {
     const auto last = std::make_shared<std::optional<Profile>>();
     const auto profiles = std::make_shared<std::vector<Profile>>();
-    const Work read = [=](GameServiceStore& store) {
+    const Work read = [=, this](GameServiceStore& store) {
+        if (_isSignOutPending) store.setLastProfile("");
         *last = store.lastProfile();
         *profiles = store.profiles();
     };
     UseForSignIn(read, [=, this] {
+        if (std::exchange(_isSignOutPending, false)) BackUp();
         if (*last || profiles->empty()) {
             SignIn([=, this](GameServiceStore& store) { return *last ? **last : store.AddProfile(_systemUserName); },
                    onResult);
@@ -199,8 +216,17 @@ void LocalGameService::ShowChooser(const std::vector<Profile>& profiles, const O
 }
 
 void LocalGameService::SignOut() {
-    if (Attempt([](GameServiceStore& store) { store.setLastProfile(""); })) BackUp();
+    // Not waited for here, where no frame is drawn: the sign-in that follows writes what a lock or a fault stopped,
+    // over frames and telling the player, before it reads whom to sign in.
     _user.reset();
+    _isSignOutPending = true;
+    _lockWaitMilliseconds = 0;
+    const bool isWritten = Attempt([](GameServiceStore& store) { store.setLastProfile(""); });
+    _lockWaitMilliseconds = Database::LOCK_WAIT_MILLISECONDS;
+    if (isWritten) {
+        _isSignOutPending = false;
+        BackUp();
+    }
 }
 
 void LocalGameService::LoadProfiles(std::vector<std::string> IDs, std::function<void(std::vector<Profile>)> onResult) {

@@ -32,7 +32,7 @@ struct GameServiceListing {
 /// A lock that another program holds on the file is waited for a few seconds. When the file stays locked, or is
 /// unwritable, the operation fails and is logged. The sign-in does not fail for that: it waits for the lock over
 /// several frames, then tells the player what is wrong with the file, and tries again when asked, changing nothing
-/// until the file can be used.
+/// until the file can be used. A sign-out does not wait: what it could not write, the next sign-in writes first.
 class LocalGameService : public GameServiceSdk, public std::enable_shared_from_this<LocalGameService> {
 public:
     static constexpr const char* FILENAME = "GameService.sqlite";
@@ -108,6 +108,11 @@ private:
     int _lockWaitMilliseconds = Database::LOCK_WAIT_MILLISECONDS;
     std::optional<GameServiceStore> _store;  ///< opened on first use, and anew after a failure
     std::optional<Profile> _user;
+    /// A sign-out that the file doesn't hold yet, which the next sign-in writes first.
+    bool _isSignOutPending = false;
+    /// A recovery has not yet come to its end; the damaged copies that it kept aside, for the player to be told.
+    bool _isRecovering = false;
+    std::vector<std::filesystem::path> _keptAside;
 };
 
 }  // namespace vantrel

@@ -7,13 +7,14 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <iterator>
 
 #include "app/DesktopHost.h"
 #include "engine/host/Host.h"
-#include "engine/scene/Time.h"
+#include "engine/host/Log.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
 #include "services/gameservices/GameServiceHelper.h"
@@ -144,7 +145,23 @@ protected:
     }
 
     static std::string Player() { return GameServiceHelper::ID() + " " + GameServiceHelper::userName(); }
+
+    /// Runs `work`, then frames, and answers the longest that `work` or any one frame took.
+    static std::chrono::steady_clock::duration Slowest(const std::function<void()>& work, int frames) {
+        auto begin = std::chrono::steady_clock::now();
+        work();
+        std::chrono::steady_clock::duration slowest = std::chrono::steady_clock::now() - begin;
+        for (int frame = 0; frame < frames; ++frame) {
+            begin = std::chrono::steady_clock::now();
+            RunFrames(1);
+            slowest = std::max(slowest, std::chrono::steady_clock::now() - begin);
+        }
+        return slowest;
+    }
 };
+
+/// Well under the wait for a lock: a frame that took this long was held up by it.
+constexpr std::chrono::seconds SLOW_FRAME{1};
 
 TEST_F(LocalGameServiceTest, ADamagedFileIsKeptAsideAndTheLastPlayerComesBack) {
     enum class Backup { whole, damaged, missing };
@@ -268,6 +285,30 @@ TEST_F(LocalGameServiceTest, AFileThatCannotBeUsedIsToldWithItsReasonAndTriedAga
              fs::rename(file.string() + ".away", file);
          },
          "a folder is in its place"},
+        // The folder of a link comes back, as a drive that is connected again: the backup never took the link's place.
+        {"a link into a folder that is not there", false,
+         [](const fs::path& file) {
+             const fs::path drive = file.parent_path() / "drive";
+             fs::create_directory(drive);
+             fs::rename(file, drive / LocalGameService::FILENAME);
+             fs::create_symlink(drive / LocalGameService::FILENAME, file);
+             fs::rename(drive, drive.string() + ".away");
+         },
+         [](const fs::path& file) {
+             const fs::path drive = file.parent_path() / "drive";
+             fs::rename(drive.string() + ".away", drive);
+         },
+         "Nothing has been changed"},
+        // As while a sync tool brings the file back: a backup put there would stand against the newer file.
+        {"a link to a file that is gone, beside a backup", false,
+         [](const fs::path& file) {
+             const fs::path synced = file.parent_path() / "synced";
+             fs::create_directory(synced);
+             fs::rename(file, synced / "away");
+             fs::create_symlink(synced / LocalGameService::FILENAME, file);
+         },
+         [](const fs::path& file) { fs::rename(file.parent_path() / "synced" / "away", fs::read_symlink(file)); },
+         "Nothing has been changed"},
         {"a full disk at the first start", true, [](const fs::path&) { LimitFileSize(0); },
          [](const fs::path&) { LimitFileSize(std::nullopt); }, "the file would be larger than the system allows"},
         {"no permission", false, [](const fs::path& file) { fs::permissions(file, fs::perms::none); },
@@ -291,7 +332,8 @@ TEST_F(LocalGameServiceTest, AFileThatCannotBeUsedIsToldWithItsReasonAndTriedAga
 
         spoil(file);
         // Well past the wait for a lock, in frames that go on being drawn.
-        EXPECT_EQ(Start(dataFolder, 400), std::nullopt) << name << ": the sign-in answered";
+        EXPECT_LT(Slowest([&] { Start(dataFolder, 0); }, 400), SLOW_FRAME) << name;
+        EXPECT_EQ(*outcome, std::nullopt) << name << ": the sign-in answered";
         const std::optional<std::string> text = FaultShown();
         ASSERT_TRUE(text) << name;
         EXPECT_NE(text->find(file.string()), std::string::npos) << *text;
@@ -343,9 +385,8 @@ TEST_F(LocalGameServiceTest, ALockThatIsLetGoDuringTheWaitSignsTheSamePlayerIn) 
 
         LockHolder holder(file, lock);
         ASSERT_TRUE(holder.WaitUntilLocked()) << name;
-        const std::int64_t frame = Time::frameCount();
-        EXPECT_EQ(Start(dataFolder, 60), std::nullopt) << name << ": the sign-in did not wait";
-        EXPECT_EQ(Time::frameCount() - frame, 60) << name;
+        EXPECT_LT(Slowest([&] { Start(dataFolder, 0); }, 60), SLOW_FRAME) << name;
+        EXPECT_EQ(*outcome, std::nullopt) << name << ": the sign-in did not wait";
         EXPECT_FALSE(FaultShown()) << name << ": told before the wait was over";
         holder.LetGo();
         RunFrames(10);
@@ -353,6 +394,80 @@ TEST_F(LocalGameServiceTest, ALockThatIsLetGoDuringTheWaitSignsTheSamePlayerIn) 
         EXPECT_EQ(Player(), "local1 Ann") << name;
         EXPECT_EQ(GameServiceStore(file).profiles().size(), 1) << name;
     }
+}
+
+TEST_F(LocalGameServiceTest, ASignOutThatALockStopsIsWrittenBeforeTheNextSignIn) {
+    const fs::path file = fs::path(folder) / LocalGameService::FILENAME;
+    ASSERT_EQ(Start(folder), true);
+    LockHolder holder(file, "BEGIN EXCLUSIVE");
+    ASSERT_TRUE(holder.WaitUntilLocked());
+
+    // As the profile screen's sign-out does: the game restarts, and its start-up signs in.
+    EXPECT_LT(Slowest([] { GameServiceHelper::Logout(); }, 0), SLOW_FRAME);
+    EXPECT_EQ(GameServiceHelper::ID(), "");
+    outcome = std::make_shared<std::optional<bool>>();
+    EXPECT_LT(Slowest([] { GameServiceHelper::Login([answer = outcome](bool success) { *answer = success; }); }, 400),
+              SLOW_FRAME);
+    ASSERT_TRUE(FaultShown());
+    holder.LetGo();
+    TapButton("RETRY");
+    RunFrames(10);
+    EXPECT_FALSE(FaultShown());
+    EXPECT_EQ(*outcome, std::nullopt) << "the player was signed in without being asked who is playing";
+    EXPECT_EQ(GameServiceStore(file).lastProfile(), std::nullopt);
+    EXPECT_EQ(GameServiceStore(GameServiceStore::BackupOf(file)).lastProfile(), std::nullopt);
+    TapButton("Ann");
+    RunFrames(10);
+    EXPECT_EQ(*outcome, true);
+}
+
+TEST_F(LocalGameServiceTest, WhatIsNoFileAtTheBackupsNameIsPassedOver) {
+    const fs::path file = fs::path(folder) / LocalGameService::FILENAME;
+    const fs::path backup = GameServiceStore::BackupOf(file);
+    fs::create_directory(backup);
+    ASSERT_EQ(Start(folder), true) << "a first start";
+    EXPECT_EQ(Player(), "local1 Ann");
+    ChooseNewProfile();
+
+    fs::remove(file);
+    EXPECT_EQ(Start(folder), true) << "the file missing";
+    EXPECT_EQ(Player(), "local1 Ann");
+    WriteFile(file, std::string(8192, 'x'));
+    EXPECT_EQ(Start(folder), true) << "the file damaged";
+    EXPECT_EQ(KeptAside(file), std::string(8192, 'x'));
+    EXPECT_TRUE(fs::is_directory(backup));
+    EXPECT_TRUE(fs::is_empty(backup));
+}
+
+TEST_F(LocalGameServiceTest, ACopyKeptAsideIsNamedWhenTheFileCannotBeBegunAnew) {
+    const fs::path file = fs::path(folder) / LocalGameService::FILENAME;
+    ASSERT_EQ(Start(folder), true);
+    fs::remove(GameServiceStore::BackupOf(file));
+    WriteFile(file, std::string(8192, 'x'));
+    std::vector<std::string> log;
+    const int listener = Log::AddListener([&](Log::Level, std::string_view line) { log.emplace_back(line); });
+
+    LimitFileSize(0);
+    for (int start = 1; start <= 2; ++start) {
+        if (start == 1)
+            Start(folder);
+        else
+            TapButton("RETRY");
+        RunFrames(10);
+        const std::optional<std::string> text = FaultShown();
+        ASSERT_TRUE(text) << start;
+        EXPECT_NE(text->find(file.string() + ".damaged"), std::string::npos) << *text;
+        EXPECT_EQ(text->find("Nothing has been changed"), std::string::npos) << *text;
+    }
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(std::ranges::count_if(log, [](const std::string& line) { return line.find("begun") != line.npos; }), 0);
+    LimitFileSize(std::nullopt);
+    TapButton("RETRY");
+    RunFrames(10);
+    Log::RemoveListener(listener);
+    EXPECT_EQ(*outcome, true);
+    EXPECT_EQ(KeptAside(file), std::string(8192, 'x'));
+    EXPECT_EQ(std::ranges::count_if(log, [](const std::string& line) { return line.find("begun") != line.npos; }), 1);
 }
 
 TEST_F(LocalGameServiceTest, ABackupThatFailsLeavesNoDraftAndTheOldBackupWhole) {
