@@ -85,8 +85,8 @@ try_again() {
     return 0
 }
 
-try_again en_US "Close that program, then try again."
-try_again ko_KR "그 프로그램을 닫은 뒤 다시 시도해 주세요."
+try_again en_US "It may be a backup tool or a database browser."
+try_again ko_KR "백업 도구나 데이터베이스 브라우저일 수 있습니다."
 
 # QUIT while the file is locked, in the folder of the first player.
 folder=$work/en_US
@@ -113,7 +113,7 @@ begun=$(date +%s%N)
 send "press \"SIGN OUT\""
 (($(date +%s%N) - begun < 2000000000)) || fail "the sign-out waited for the lock"
 send "until object ServiceFileView 60"
-send "expect text \"Close that program, then try again.\""
+send "expect text \"It may be a backup tool or a database browser.\""
 let_go
 send "press \"RETRY\""
 send "until button \"New profile\""

@@ -33,8 +33,9 @@ const GameServiceListing& Listing() {
 
 // The English texts, which are the keys of their rows in the string table. {0} is the path, {1} the reason.
 constexpr const char* CANNOT_USE = "Vantrel cannot use the game service's file {0}: {1}.";
+/// Follows the lock's reason, which says already to close the program that holds the file.
 constexpr const char* HELD_ADVICE =
-    "Another program holds it, such as a backup tool or a database browser. Close that program, then try again.";
+    "It may be a backup tool or a database browser. Nothing has been changed, and your progress is safe.";
 constexpr const char* FAULT_ADVICE =
     "Nothing has been changed, and your progress is safe. Put this right, then try again.";
 /// {0} is the copy.
