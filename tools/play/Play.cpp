@@ -204,6 +204,7 @@ void AddBenchPlayCommand(CLI::App& bench) {
     const auto options = std::make_shared<Options>();
     CLI::App& play = *bench.add_subcommand("play", "Draw every frame of a script, and print each line's slowest frame");
     play.add_option("SCRIPT", options->script)->required()->check(CLI::ExistingFile);
+    play.add_option("--data-dir", options->dataFolder, "Folder of the saved game; by default an empty, temporary one");
     play.callback([options] {
         Host::Install<DrawingDevice>(CreateOffscreenDevice());
         // The slowest frame of a line, and how much of it went on the game's step before the drawing.
