@@ -6,6 +6,7 @@
 #include "engine/host/Application.h"
 #include "engine/host/Log.h"
 #include "engine/scene/TypeName.h"
+#include "engine/widgets/Markup.h"
 #include "foundation/storage/PlayerPrefs.h"
 #include "foundation/text/ErrorReason.h"
 #include "foundation/text/Localization.h"
@@ -66,6 +67,10 @@ std::string Shortened(std::string_view path) {
     return PathText::Shortened(path);
 }
 
+std::string ShownInLabel(std::string_view path) {
+    return Markup::Escape(PathText::Shortened(path));
+}
+
 }  // namespace
 
 StartFailure::StartFailure(Reason reason, std::string path, std::error_code error, std::string folder)
@@ -111,6 +116,10 @@ std::string StartFailure::text() const {
 
 std::string StartFailure::screenText() const {
     return Told(Shortened);
+}
+
+std::string StartFailure::popupText() const {
+    return Told(ShownInLabel);
 }
 
 std::string StartFailure::Told(std::string (*shown)(std::string_view path)) const {

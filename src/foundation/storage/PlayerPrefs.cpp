@@ -252,15 +252,23 @@ void Remember(Store& store, std::optional<Identity> identity, std::string text) 
     store.knownText = std::move(text);
 }
 
+/// The file that a save is written to: the one that a linked save leads to.
+std::string SavedFile(const Store& store) {
+    std::error_code error;
+    std::string file = WholeFile::FinalTarget(store.path, error);
+    return error ? store.path : file;
+}
+
 /// The save may sit in a synced folder, and the sync bring in another computer's save while the game runs, or its
 /// link be turned to another file: a file at the save's place that the game did not read or write is kept beside the
 /// save before the game's own state replaces it, kept from other eyes as the file was. One that can't be kept is not
-/// replaced. `aside` gets the name of the copy kept now.
-std::error_code KeepChanged(const Store& store, std::string& aside) {
+/// replaced. `aside` gets the name of the copy kept now, and `failedOn` the file that a failure is met on.
+std::error_code KeepChanged(const Store& store, std::string& aside, std::string* failedOn = nullptr) {
     if (IdentityAt(store.path) == store.known) return {};
     const Copy found = Examine(store.path);
     if (found.error == std::errc::no_such_file_or_directory) return {};
     if (found.error) {
+        if (failedOn) *failedOn = SavedFile(store);
         Log::Warning("Another program changed the save file " + store.path +
                      ", which can't be kept: " + found.error.message());
         return found.error;
@@ -269,6 +277,7 @@ std::error_code KeepChanged(const Store& store, std::string& aside) {
     const std::string name = NameAside(store.path, found, ".changed");
     if (name.empty()) return {};
     if (const std::error_code error = Write(name, *found.text, WholeFile::Link::Replaced, nullptr, store.path)) {
+        if (failedOn) *failedOn = name;
         return error;
     }
     Log::Warning("Another program changed the save file " + store.path + ", which is kept as " + name);
@@ -418,12 +427,13 @@ const std::string& PlayerPrefs::BuildSaveContents() {
 void PlayerPrefs::Save() {
     Store& store = OpenStore();
     const std::string& contents = BuildSaveContents();
-    std::string aside;
-    std::error_code error = KeepChanged(store, aside);
+    std::string aside, failedOn;
+    std::error_code error = KeepChanged(store, aside, &failedOn);
     if (!aside.empty()) changeKeptAside()(aside);
     std::optional<Identity> written;
     if (!error) error = WriteSave(store, contents, written);
-    if (error && !std::exchange(store.isFailing, true)) saveFailed()(error);
+    if (error && failedOn.empty()) failedOn = SavedFile(store);
+    if (error && !std::exchange(store.isFailing, true)) saveFailed()(error, failedOn);
     if (error) return;
     store.isFailing = false;
     Remember(store, written, contents);
@@ -435,8 +445,8 @@ std::optional<std::string> PlayerPrefs::KeepChangedFile() {
     return aside.empty() ? std::nullopt : std::optional(aside);
 }
 
-Event<std::error_code>& PlayerPrefs::saveFailed() {
-    static Event<std::error_code> event;
+Event<std::error_code, const std::string&>& PlayerPrefs::saveFailed() {
+    static Event<std::error_code, const std::string&> event;
     return event;
 }
 

@@ -676,8 +676,9 @@ TEST_F(PlayerPrefsTest, AChangedFileThatCantBeKeptIsNotSavedOver) {
     const std::string theirs = Encode("s|bulk|" + std::string(3000, 'x') + ";");
     std::ofstream(path + ".sync") << theirs;
     std::filesystem::rename(path + ".sync", path);
-    std::vector<std::error_code> failed;
-    PlayerPrefs::saveFailed().Add([&](std::error_code error) { failed.push_back(error); });
+    std::vector<std::pair<std::error_code, std::string>> failed;
+    PlayerPrefs::saveFailed().Add(
+        [&](std::error_code error, const std::string& file) { failed.emplace_back(error, file); });
 
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
@@ -687,7 +688,7 @@ TEST_F(PlayerPrefsTest, AChangedFileThatCantBeKeptIsNotSavedOver) {
     PlayerPrefs::SetInt("coin", 2);
     PlayerPrefs::Save();
     setrlimit(RLIMIT_FSIZE, &limit);
-    EXPECT_EQ(failed, std::vector{std::make_error_code(std::errc::file_too_large)});
+    EXPECT_EQ(failed, (std::vector{std::pair{std::make_error_code(std::errc::file_too_large), path + ".changed"}}));
     EXPECT_EQ(FileText(), theirs);
     EXPECT_EQ(FileText(".changed"), "missing");
 
@@ -822,8 +823,9 @@ TEST_F(PlayerPrefsTest, AStartRemovesOnlyTheLeftoversOfItsOwnWrites) {
 TEST_F(PlayerPrefsTest, ASaveThatRunsOutOfSpaceLeavesTheOldFileAndIsToldOnce) {
     PlayerPrefs::SetInt("coin", 1);
     PlayerPrefs::Save();
-    std::vector<std::error_code> told;
-    PlayerPrefs::saveFailed().Add([&](std::error_code error) { told.push_back(error); });
+    std::vector<std::pair<std::error_code, std::string>> told;
+    PlayerPrefs::saveFailed().Add(
+        [&](std::error_code error, const std::string& file) { told.emplace_back(error, file); });
 
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
@@ -838,7 +840,7 @@ TEST_F(PlayerPrefsTest, ASaveThatRunsOutOfSpaceLeavesTheOldFileAndIsToldOnce) {
 
     EXPECT_EQ(FileText(), Encode("i|coin|1;"));
     EXPECT_EQ(FileText(".tmp"), "missing");
-    EXPECT_EQ(told, std::vector{std::make_error_code(std::errc::file_too_large)});
+    EXPECT_EQ(told, (std::vector{std::pair{std::make_error_code(std::errc::file_too_large), path}}));
 
     PlayerPrefs::Save();
     EXPECT_FALSE(PlayerPrefs::isFailing());
