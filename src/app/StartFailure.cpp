@@ -130,10 +130,7 @@ std::string StartFailure::Told(std::string (*shown)(std::string_view path)) cons
 }
 
 void UseSystemLanguage() {
-    // As the built-in start-up texts do, a Chinese with no script given reads the traditional column.
-    const SystemLanguage language = Application::systemLanguage();
-    Localization::setLanguage(
-        std::string(EnumName(language == SystemLanguage::Chinese ? SystemLanguage::ChineseTraditional : language)));
+    Localization::setLanguage(std::string(EnumName(Application::textLanguage())));
 }
 
 }  // namespace vantrel
