@@ -312,6 +312,28 @@ TEST_F(PlayerPrefsTest, TheLogSaysThatTheSaveIsTakenFromTheBackupOnceItIs) {
     EXPECT_EQ(FileText(), copies.older);
 }
 
+/// The log is on standard error, where a line feed in a folder's name would break the line and a mark that turns the
+/// text's direction would turn the terminal's.
+TEST_F(PlayerPrefsTest, TheLogWritesOutWhatAPathHoldsThatWouldBreakTheLine) {
+    const std::string odd = folder + "/two\nlines\u202e\xff";
+    std::filesystem::create_directories(odd);
+    std::ofstream(odd + "/save") << "x";
+    std::filesystem::resize_file(odd + "/save", WholeFile::MOST_BYTES + 1);  // moved aside, and so logged
+    std::filesystem::remove(path);
+    std::filesystem::create_symlink(odd + "/save", path);
+    const std::vector<std::string> lines = LoggedUnderSizeLimit(RLIM_INFINITY, [] {
+        PlayerPrefs::Close();
+        (void)PlayerPrefs::HasKey("coin");
+    });
+    const std::string shown = folder + "/two\\nlines\\u202e\\xff/save";
+    EXPECT_THAT(lines, testing::Contains("The file " + shown + " is far too large to be a save. It is kept as " +
+                                         shown + ".damaged"));
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find_first_of("\n\xff"), std::string::npos) << line;
+        EXPECT_EQ(line.find("\u202e"), std::string::npos) << line;
+    }
+}
+
 TEST_F(PlayerPrefsTest, AnEarlierDamagedFileIsNeverOverwritten) {
     const Copies copies = MakeCopies();
     WriteFile(copies.older, ".bak");
