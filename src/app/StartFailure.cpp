@@ -6,6 +6,7 @@
 #include "engine/host/Application.h"
 #include "engine/host/Log.h"
 #include "engine/scene/TypeName.h"
+#include "engine/widgets/Markup.h"
 #include "foundation/storage/PlayerPrefs.h"
 #include "foundation/text/ErrorReason.h"
 #include "foundation/text/Localization.h"
@@ -66,6 +67,10 @@ std::string Shortened(std::string_view path) {
     return PathText::Shortened(path);
 }
 
+std::string ShownInLabel(std::string_view path) {
+    return Markup::Escape(PathText::Shortened(path));
+}
+
 }  // namespace
 
 StartFailure::StartFailure(Reason reason, std::string path, std::error_code error, std::string folder)
@@ -113,6 +118,10 @@ std::string StartFailure::screenText() const {
     return Told(Shortened);
 }
 
+std::string StartFailure::popupText() const {
+    return Told(ShownInLabel);
+}
+
 std::string StartFailure::Told(std::string (*shown)(std::string_view path)) const {
     const std::string second = _reason == Reason::MissingSaveFolder ? shown(_folder)
                                : _error                             ? ErrorReason(_error)
@@ -121,10 +130,7 @@ std::string StartFailure::Told(std::string (*shown)(std::string_view path)) cons
 }
 
 void UseSystemLanguage() {
-    // As the built-in start-up texts do, a Chinese with no script given reads the traditional column.
-    const SystemLanguage language = Application::systemLanguage();
-    Localization::setLanguage(
-        std::string(EnumName(language == SystemLanguage::Chinese ? SystemLanguage::ChineseTraditional : language)));
+    Localization::setLanguage(std::string(EnumName(Application::textLanguage())));
 }
 
 }  // namespace vantrel

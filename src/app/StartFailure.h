@@ -42,6 +42,8 @@ public:
     std::string text() const;
     /// The same as the player sees it on the screen: a long path is shortened in the middle.
     std::string screenText() const;
+    /// The same for a label of the game's own, whose markup the paths' brackets are kept out of.
+    std::string popupText() const;
 
 private:
     std::string Told(std::string (*shown)(std::string_view path)) const;

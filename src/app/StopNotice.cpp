@@ -53,14 +53,18 @@ void ShowInPopup(GameWindow& window, const StartFailure& stop) {
     UI::rootChannel = UI::RootChannel::_2D;
     Scenes::Load(STOPPED_SCENE);
     window.RunFrame();
-    UI_Popup::Show(stop.title(), SpaceOptionHyphens(stop.screenText()), {Localization::Get(QUIT)},
-                   {UI_Popup::DEFAULT_BUTTON_HIGHLIGHT1_COLOR}, {UI_Popup::DEFAULT_BUTTON_LABLE_WHITE_COLOR},
-                   CloseAndQuit, true, 0);
+    ShowStopPopup(stop);
     window.Run();
     Engine::Shutdown();
 }
 
 }  // namespace
+
+UI_Popup* ShowStopPopup(const StartFailure& stop) {
+    return UI_Popup::Show(stop.title(), SpaceOptionHyphens(stop.popupText()), {Localization::Get(QUIT)},
+                          {UI_Popup::DEFAULT_BUTTON_HIGHLIGHT1_COLOR}, {UI_Popup::DEFAULT_BUTTON_LABLE_WHITE_COLOR},
+                          CloseAndQuit, true, 0);
+}
 
 void TellWhyTheStartStopped(const StartFailure& stop, GameWindow* window) {
     const auto [text, shown] = Explain(stop);

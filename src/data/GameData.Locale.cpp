@@ -25,7 +25,7 @@ const LocalizeData* FindLanguage(const std::vector<LocalizeData>& records, std::
 }  // namespace
 
 std::string GameData::systemLanguage() const {
-    const std::string_view language = EnumName(Application::systemLanguage());
+    const std::string_view language = EnumName(Application::textLanguage());
     return std::string(FindLanguage(localizeDatas, language) ? language : FALLBACK_LANGUAGE);
 }
 

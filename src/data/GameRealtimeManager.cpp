@@ -7,6 +7,7 @@
 #include "engine/host/Application.h"
 #include "engine/host/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Markup.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/storage/PlayerPrefs.h"
 #include "foundation/storage/PlayerPrefsTool.h"
@@ -26,10 +27,15 @@ namespace vantrel {
 namespace {
 
 constexpr const char* SAVE_FAILED_MESSAGE =
-    "Your progress could not be saved: {0}.\nThe game keeps it and saves it as soon as it can.";
+    "Your progress could not be saved to {0}: {1}.\nThe game keeps it and saves it as soon as it can.";
 constexpr const char* CHANGE_KEPT_MESSAGE =
     "Another program, perhaps a sync from another computer, changed your save file during play.\nThat version is kept "
     "as {0}.\nThe game goes on with its own progress.";
+
+/// A path in a popup's text: shortened, and with its brackets taken as text rather than markup.
+std::string Shown(const std::string& path) {
+    return Markup::Escape(PathText::Shortened(path));
+}
 
 bool IsInRace() {
     return Scenes::activeName().find("InGame") != std::string::npos;
@@ -44,8 +50,8 @@ void GameRealtimeManager::Created() {
         if (GameRealtimeManager* manager = ExistingInstance()) return manager->QuitAsked();
         Application::Quit();
     });
-    Brenth::PlayerPrefs::saveFailed().Add(*this,
-                                          [this](std::error_code error) { StartRoutine(TellSaveFailed(error)); });
+    Brenth::PlayerPrefs::saveFailed().Add(
+        *this, [this](std::error_code error, const std::string& file) { StartRoutine(TellSaveFailed(error, file)); });
     Brenth::PlayerPrefs::changeKeptAside().Add(*this, [this](const std::string& aside) {
         // Nothing is drawn any more once the game quits: standard error is all there is left to tell it on.
         if (_isQuitting) {
@@ -58,21 +64,22 @@ void GameRealtimeManager::Created() {
     });
 }
 
-Routine GameRealtimeManager::TellSaveFailed(std::error_code error) {
+Routine GameRealtimeManager::TellSaveFailed(std::error_code error, std::string file) {
     // A save may fail in the middle of a screen's work, and a popup in a race would take the rider's hands off the
     // bars: it waits for the next frame, and for the race to end.
     co_await NextFrame();
     co_await WaitTrue(IsInRace);
     if (!Brenth::PlayerPrefs::isFailing()) co_return;
     UI_Popup::ShowOK(UI_Popup::DEFAULT_TITLE,
-                     stringTool::Format(Localization::Get(SAVE_FAILED_MESSAGE), {ErrorReason(error)}), true, 0);
+                     stringTool::Format(Localization::Get(SAVE_FAILED_MESSAGE), {Shown(file), ErrorReason(error)}),
+                     true, 0);
 }
 
 Routine GameRealtimeManager::TellChangeKeptAside(std::string aside) {
     co_await NextFrame();
     co_await WaitTrue(IsInRace);
     UI_Popup::ShowOK(UI_Popup::DEFAULT_TITLE,
-                     stringTool::Format(Localization::Get(CHANGE_KEPT_MESSAGE), {PathText::Shortened(aside)}), true, 0);
+                     stringTool::Format(Localization::Get(CHANGE_KEPT_MESSAGE), {Shown(aside)}), true, 0);
 }
 
 void GameRealtimeManager::SaveAll() {
@@ -116,8 +123,7 @@ Routine GameRealtimeManager::TellChangeBeforeQuit() {
     _isTellingBeforeQuit = true;
     co_await NextFrame();  // after the popup that asked to quit has closed
     UI_Popup::ShowOK(
-        UI_Popup::DEFAULT_TITLE,
-        stringTool::Format(Localization::Get(CHANGE_KEPT_MESSAGE), {PathText::Shortened(*aside)}),
+        UI_Popup::DEFAULT_TITLE, stringTool::Format(Localization::Get(CHANGE_KEPT_MESSAGE), {Shown(*aside)}),
         [this] { _isTellingBeforeQuit = false; }, true, 0);
     co_await WaitTrue([this] { return _isTellingBeforeQuit; });
 }

@@ -45,7 +45,7 @@ private:
     /// tells where.
     Routine TellChangeBeforeQuit();
     /// Outside a race, while the saves still fail.
-    Routine TellSaveFailed(std::error_code error);
+    Routine TellSaveFailed(std::error_code error, std::string file);
     Routine TellChangeKeptAside(std::string aside);
 
     bool _isQuitting = false;

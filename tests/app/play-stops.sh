@@ -44,7 +44,7 @@ expect_stop "Vantrel cannot keep your progress in $work/file/: a file stands whe
 Once that is put right, start the game again, or start it now with another --data-dir." play --data-dir "$work/file/"
 # A link into a folder that isn't there, as on a drive that isn't connected, is a missing folder, not a file.
 ln -s "$work/not-connected/vantrel" "$work/link"
-expect_stop "Vantrel cannot keep your progress in $work/link: a folder on its way is missing. Connect the drive that holds it, or make the folder.
+expect_stop "Vantrel cannot keep your progress in $work/link: a folder in its path is missing. Connect the drive that holds it, or make the folder.
 " play --data-dir "$work/link"
 # A data folder whose name is all but as long as the system allows leaves no room for the save's name; a name with a
 # line feed and a byte that isn't UTF-8 is written out.

@@ -77,7 +77,8 @@ TEST_F(GameSettingTest, ANewPlayerGetsTheSystemsLanguageWhenTheGameHasIt) {
     for (const auto& [locale, language, country] : {std::tuple{"ko_KR.UTF-8", "Korean", "South-Korea"},
                                                     {"sv_SE", "English", "Sweden"},
                                                     {"vi_VN", "Vietnamese", "Vietnam"},
-                                                    {"zh_CN", "ChineseSimplified", "World"}}) {
+                                                    {"zh_CN", "ChineseSimplified", "World"},
+                                                    {"zh.UTF-8", "ChineseTraditional", "China"}}) {
         Application::SetLocale(locale);
         setting.Load();
         EXPECT_EQ(setting.language(), language);

@@ -10,8 +10,10 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Markup.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/storage/PlayerPrefsTool.h"
+#include "foundation/text/PathText.h"
 #include "foundation/ui/UI_Popup.h"
 #include "services/gameservices/GameServiceHelper.h"
 #include "support/SaveFileTest.h"
@@ -163,7 +165,8 @@ TEST_F(PlayersTest, AFailedSaveIsToldAfterTheRaceAndOnlyWhileSavesStillFail) {
         Scenes::Load("Initialize2");
         RunFrames(3);
         const testing::Matcher<std::string> told =
-            testing::HasSubstr("could not be saved: a folder is in its place. Move that folder somewhere else.");
+            testing::HasSubstr("could not be saved to " + Markup::Escape(PathText::Shortened(path)) +
+                               ": a folder is in its place. Move that folder somewhere else.");
         EXPECT_THAT(toldText(), isMendedInTheRace ? testing::IsEmpty() : told);
     }
 }

@@ -58,6 +58,6 @@ expect saved level.value 30
 END
 }
 
-play_while_saves_fail en_US "Your progress could not be saved: the file would be larger than the system allows. Raise the limit on the size of files."
-play_while_saves_fail ko_KR "진행 상황을 저장하지 못했습니다: 파일이 시스템에서 허용하는 크기보다 커집니다."
+play_while_saves_fail en_US "Your progress could not be saved to $work/en_US/BrenthPlayerPrefs.dat: the file would be larger than the system allows. Raise the limit on the size of files."
+play_while_saves_fail ko_KR "진행 상황을 $work/ko_KR/BrenthPlayerPrefs.dat에 저장하지 못했습니다: 파일이 시스템에서 허용하는 크기보다 커집니다."
 echo "The state waited for room, and reached the disk whole; the player was told why, in English and in Korean."

@@ -104,6 +104,10 @@ SystemLanguage systemLanguage() {
     return language;
 }
 
+SystemLanguage textLanguage() {
+    return language == SystemLanguage::Chinese ? SystemLanguage::ChineseTraditional : language;
+}
+
 void SetLocale(const std::string& locale, std::string_view languages) {
     // As the desktop's own programs do, the list of languages counts for nothing in the plain C locale.
     if (!IsPlainC(locale)) {

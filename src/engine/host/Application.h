@@ -29,6 +29,9 @@ const std::string& picturesPath();
 void setPicturesPath(std::string folder);
 
 SystemLanguage systemLanguage();
+/// The language whose texts the game shows for the system's: a Chinese with no script given reads the traditional
+/// ones, as the built-in start-up texts do.
+SystemLanguage textLanguage();
 /// Takes the locale in effect, such as "ko_KR.UTF-8", and the desktop's list of preferred languages, such as
 /// "fr_CA:fr:en", whose first entry that the game is written in comes first unless the locale is the plain C one.
 /// Letters' case counts for nothing; Chinese of Taiwan, Hong Kong, Macau or the traditional script is traditional.

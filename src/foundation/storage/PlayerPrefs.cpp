@@ -13,6 +13,7 @@
 #include "foundation/android/AndroidTool.h"
 #include "foundation/storage/IntegrityTag.h"
 #include "foundation/storage/WholeFile.h"
+#include "foundation/text/PathText.h"
 
 namespace vantrel::Brenth {
 namespace {
@@ -184,7 +185,7 @@ std::error_code Write(const std::string& path, std::string_view contents,
     std::error_code error;
     std::filesystem::create_directories(PlayerPrefs::PERSISTENT_DATA_PATH(), error);
     error = WholeFile::Replace(path, contents, link, written, permissionsOf);
-    if (error) Log::Warning("Cannot write " + path + ": " + error.message());
+    if (error) Log::Warning("Cannot write " + PathText::Escaped(path) + ": " + error.message());
     return error;
 }
 
@@ -218,10 +219,12 @@ std::string NameAside(const std::string& path, const Copy& copy, const std::stri
     const std::string aside = NameAside(file, copy);
     if (!error) std::filesystem::rename(file, aside, error);
     if (error) {
-        Log::Warning("The file " + file + " is far too large to be a save, and can't be moved: " + error.message());
+        Log::Warning("The file " + PathText::Escaped(file) +
+                     " is far too large to be a save, and can't be moved: " + error.message());
         return false;
     }
-    Log::Warning("The file " + file + " is far too large to be a save. It is kept as " + aside);
+    Log::Warning("The file " + PathText::Escaped(file) + " is far too large to be a save. It is kept as " +
+                 PathText::Escaped(aside));
     return true;
 }
 
@@ -232,7 +235,7 @@ std::string NameAside(const std::string& path, const Copy& copy, const std::stri
     const std::string aside = NameAside(copy.path, copy);
     if (aside.empty()) return true;
     if (Write(aside, *copy.text)) return false;
-    Log::Warning("The file " + copy.path + " is damaged. It is kept as " + aside);
+    Log::Warning("The file " + PathText::Escaped(copy.path) + " is damaged. It is kept as " + PathText::Escaped(aside));
     return true;
 }
 
@@ -252,16 +255,24 @@ void Remember(Store& store, std::optional<Identity> identity, std::string text) 
     store.knownText = std::move(text);
 }
 
+/// The file that a save is written to: the one that a linked save leads to.
+std::string SavedFile(const Store& store) {
+    std::error_code error;
+    std::string file = WholeFile::FinalTarget(store.path, error);
+    return error ? store.path : file;
+}
+
 /// The save may sit in a synced folder, and the sync bring in another computer's save while the game runs, or its
 /// link be turned to another file: a file at the save's place that the game did not read or write is kept beside the
 /// save before the game's own state replaces it, kept from other eyes as the file was. One that can't be kept is not
-/// replaced. `aside` gets the name of the copy kept now.
-std::error_code KeepChanged(const Store& store, std::string& aside) {
+/// replaced. `aside` gets the name of the copy kept now, and `failedOn` the file that a failure is met on.
+std::error_code KeepChanged(const Store& store, std::string& aside, std::string* failedOn = nullptr) {
     if (IdentityAt(store.path) == store.known) return {};
     const Copy found = Examine(store.path);
     if (found.error == std::errc::no_such_file_or_directory) return {};
     if (found.error) {
-        Log::Warning("Another program changed the save file " + store.path +
+        if (failedOn) *failedOn = SavedFile(store);
+        Log::Warning("Another program changed the save file " + PathText::Escaped(store.path) +
                      ", which can't be kept: " + found.error.message());
         return found.error;
     }
@@ -269,9 +280,11 @@ std::error_code KeepChanged(const Store& store, std::string& aside) {
     const std::string name = NameAside(store.path, found, ".changed");
     if (name.empty()) return {};
     if (const std::error_code error = Write(name, *found.text, WholeFile::Link::Replaced, nullptr, store.path)) {
+        if (failedOn) *failedOn = name;
         return error;
     }
-    Log::Warning("Another program changed the save file " + store.path + ", which is kept as " + name);
+    Log::Warning("Another program changed the save file " + PathText::Escaped(store.path) + ", which is kept as " +
+                 PathText::Escaped(name));
     aside = name;
     return {};
 }
@@ -366,16 +379,18 @@ void PlayerPrefs::Load() {
         if (!isKept) {
             // The game plays on from the better copy, but the file stays as it is until it can be kept: the first save
             // takes it for another program's, and keeps it aside first or fails.
-            Log::Warning("The save file " + store.path + " is left as it is, as no copy of it can be kept");
+            Log::Warning("The save file " + PathText::Escaped(store.path) +
+                         " is left as it is, as no copy of it can be kept");
             read.reset();
             known.clear();
         }
         if (instead.quality > file.quality) {
             if (isKept && !WriteSave(store, *instead.text, read)) {
-                Log::Warning("The save file is taken from " + instead.path);
+                Log::Warning("The save file is taken from " + PathText::Escaped(instead.path));
                 known = *instead.text;
             } else if (isKept) {
-                Log::Warning("The save file can't be taken from " + instead.path + ". The game plays on from it");
+                Log::Warning("The save file can't be taken from " + PathText::Escaped(instead.path) +
+                             ". The game plays on from it");
             }
             file = std::move(instead);
         }
@@ -392,12 +407,14 @@ void PlayerPrefs::Backup() {
     // A link gives way, whatever it leads to, and that is left alone.
     const bool isLink = IsLink(store.backupPath);
     if (backup.isUnreadable() && !isLink) {
-        Log::Warning("The backup " + backup.path + " is left as it is, as it can't be read: " + backup.error.message());
+        Log::Warning("The backup " + PathText::Escaped(backup.path) +
+                     " is left as it is, as it can't be read: " + backup.error.message());
         return;
     }
     if (backup.text == file.text && !isLink) return;
     if (backup.quality != Quality::Clean && backup.isWorthKeeping() && !KeepDamaged(backup)) {
-        Log::Warning("The backup " + backup.path + " is left as it is, as no copy of it can be kept");
+        Log::Warning("The backup " + PathText::Escaped(backup.path) +
+                     " is left as it is, as no copy of it can be kept");
         return;
     }
     (void)Write(store.backupPath, *file.text);  // Write logs a failure; the save itself is whole.
@@ -418,12 +435,13 @@ const std::string& PlayerPrefs::BuildSaveContents() {
 void PlayerPrefs::Save() {
     Store& store = OpenStore();
     const std::string& contents = BuildSaveContents();
-    std::string aside;
-    std::error_code error = KeepChanged(store, aside);
+    std::string aside, failedOn;
+    std::error_code error = KeepChanged(store, aside, &failedOn);
     if (!aside.empty()) changeKeptAside()(aside);
     std::optional<Identity> written;
     if (!error) error = WriteSave(store, contents, written);
-    if (error && !std::exchange(store.isFailing, true)) saveFailed()(error);
+    if (error && failedOn.empty()) failedOn = SavedFile(store);
+    if (error && !std::exchange(store.isFailing, true)) saveFailed()(error, failedOn);
     if (error) return;
     store.isFailing = false;
     Remember(store, written, contents);
@@ -435,8 +453,8 @@ std::optional<std::string> PlayerPrefs::KeepChangedFile() {
     return aside.empty() ? std::nullopt : std::optional(aside);
 }
 
-Event<std::error_code>& PlayerPrefs::saveFailed() {
-    static Event<std::error_code> event;
+Event<std::error_code, const std::string&>& PlayerPrefs::saveFailed() {
+    static Event<std::error_code, const std::string&> event;
     return event;
 }
 

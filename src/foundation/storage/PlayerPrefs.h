@@ -104,8 +104,9 @@ public:
     /// tells it before the game ends.
     static std::optional<std::string> KeepChangedFile();
 
-    /// Told why when a save fails after one that did not, or as the first.
-    static Event<std::error_code>& saveFailed();
+    /// Told why, and the file that it failed on (the save, where its link leads, or the copy kept aside of another
+    /// program's), when a save fails after one that did not, or as the first.
+    static Event<std::error_code, const std::string&>& saveFailed();
     /// The last save did not reach the disk.
     static bool isFailing();
     /// Told the name of each copy kept aside of a save file that another program changed.

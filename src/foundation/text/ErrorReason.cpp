@@ -31,7 +31,7 @@ const char* SystemErrorKey(int number) {
         // A folder where a new file is to be made gives it, as well as a file where a folder is to be.
         case ENOTDIR: return "a file stands where a folder should be. Move that file somewhere else";
         case EEXIST: return "something else is already there. Move it somewhere else";
-        case ENOENT: return "a folder on its way is missing. Connect the drive that holds it, or make the folder";
+        case ENOENT: return "a folder in its path is missing. Connect the drive that holds it, or make the folder";
         case ENAMETOOLONG: return "its name is too long for the system. Choose a shorter --data-dir";
         case EBUSY:
         case ETXTBSY: return "another program is using it. Close that program";

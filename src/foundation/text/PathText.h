@@ -12,11 +12,11 @@ namespace vantrel::PathText {
 /// around it keeps its size.
 inline constexpr std::size_t MOST_SHOWN = 90;
 
-/// Control characters and bytes that are not UTF-8 are written out as `\n`, `\t`, `\x1b` or `\xff`; a backslash stays
-/// as it is.
+/// Control characters and bytes that are not UTF-8 are written out as `\n`, `\t`, `\x1b` or `\xff`, and the characters
+/// that would break the line or turn the text's direction as `\u2028` or `\u202e`; a backslash stays as it is.
 std::string Escaped(std::string_view path);
 /// The same, shortened in the middle to `most` characters with "…" where it is longer, keeping both ends: the folder
-/// that it begins in, and the file's own name.
+/// that it begins in, and the file's own name. An escape counts as the characters that it is written with.
 std::string Shortened(std::string_view path, std::size_t most = MOST_SHOWN);
 
 }  // namespace vantrel::PathText

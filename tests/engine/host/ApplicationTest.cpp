@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/scene/TypeName.h"
 
 namespace vantrel {
@@ -18,6 +20,7 @@ TEST_F(ApplicationTest, TheLanguageIsTheDesktopsFirstThatTheGameIsWrittenIn) {
         const char* locale;
         const char* languages;
         SystemLanguage language;
+        std::optional<SystemLanguage> texts = std::nullopt;  ///< where they aren't the language's own
     };
     const Case cases[] = {
         {"ko_KR.UTF-8", "", Korean},
@@ -42,8 +45,9 @@ TEST_F(ApplicationTest, TheLanguageIsTheDesktopsFirstThatTheGameIsWrittenIn) {
         {"zh-Hans-HK", "", ChineseSimplified},
         {"zh_CN.UTF-8", "", ChineseSimplified},
         {"zh_SG", "", ChineseSimplified},
-        {"zh", "", Chinese},
-        {"zh.UTF-8", "", Chinese},
+        {"zh", "", Chinese, ChineseTraditional},
+        {"zh.UTF-8", "", Chinese, ChineseTraditional},
+        {"ZH", "", Chinese, ChineseTraditional},
         // The desktop's list comes first, from its first entry that the game is written in.
         {"en_US.UTF-8", "ko_KR:en_US", Korean},
         {"en_US.UTF-8", "sv:eo:fr_CA:en", French},
@@ -51,6 +55,9 @@ TEST_F(ApplicationTest, TheLanguageIsTheDesktopsFirstThatTheGameIsWrittenIn) {
         {"de_DE.UTF-8", "::ja::", Japanese},
         {"ko_KR.UTF-8", "zh_MO:zh_CN", ChineseTraditional},
         {"ko_KR.UTF-8", "EN", English},
+        {"en_US.UTF-8", "zh:ko", Chinese, ChineseTraditional},
+        {"ko_KR.UTF-8", "zh_SG:ko", ChineseSimplified},
+        {"ko_KR.UTF-8", "zh-Hans:ko", ChineseSimplified},
         // ... but not in the plain C locale, nor where no locale is given.
         {"C", "ko_KR", English},
         {"C.UTF-8", "ko_KR", English},
@@ -60,6 +67,8 @@ TEST_F(ApplicationTest, TheLanguageIsTheDesktopsFirstThatTheGameIsWrittenIn) {
     for (const Case& told : cases) {
         Application::SetLocale(told.locale, told.languages);
         EXPECT_EQ(EnumName(Application::systemLanguage()), EnumName(told.language))
+            << "locale " << told.locale << ", languages " << told.languages;
+        EXPECT_EQ(EnumName(Application::textLanguage()), EnumName(told.texts.value_or(told.language)))
             << "locale " << told.locale << ", languages " << told.languages;
     }
 }

@@ -312,6 +312,28 @@ TEST_F(PlayerPrefsTest, TheLogSaysThatTheSaveIsTakenFromTheBackupOnceItIs) {
     EXPECT_EQ(FileText(), copies.older);
 }
 
+/// The log is on standard error, where a line feed in a folder's name would break the line and a mark that turns the
+/// text's direction would turn the terminal's.
+TEST_F(PlayerPrefsTest, TheLogWritesOutWhatAPathHoldsThatWouldBreakTheLine) {
+    const std::string odd = folder + "/two\nlines\u202e\xff";
+    std::filesystem::create_directories(odd);
+    std::ofstream(odd + "/save") << "x";
+    std::filesystem::resize_file(odd + "/save", WholeFile::MOST_BYTES + 1);  // moved aside, and so logged
+    std::filesystem::remove(path);
+    std::filesystem::create_symlink(odd + "/save", path);
+    const std::vector<std::string> lines = LoggedUnderSizeLimit(RLIM_INFINITY, [] {
+        PlayerPrefs::Close();
+        (void)PlayerPrefs::HasKey("coin");
+    });
+    const std::string shown = folder + "/two\\nlines\\u202e\\xff/save";
+    EXPECT_THAT(lines, testing::Contains("The file " + shown + " is far too large to be a save. It is kept as " +
+                                         shown + ".damaged"));
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find_first_of("\n\xff"), std::string::npos) << line;
+        EXPECT_EQ(line.find("\u202e"), std::string::npos) << line;
+    }
+}
+
 TEST_F(PlayerPrefsTest, AnEarlierDamagedFileIsNeverOverwritten) {
     const Copies copies = MakeCopies();
     WriteFile(copies.older, ".bak");
@@ -676,8 +698,9 @@ TEST_F(PlayerPrefsTest, AChangedFileThatCantBeKeptIsNotSavedOver) {
     const std::string theirs = Encode("s|bulk|" + std::string(3000, 'x') + ";");
     std::ofstream(path + ".sync") << theirs;
     std::filesystem::rename(path + ".sync", path);
-    std::vector<std::error_code> failed;
-    PlayerPrefs::saveFailed().Add([&](std::error_code error) { failed.push_back(error); });
+    std::vector<std::pair<std::error_code, std::string>> failed;
+    PlayerPrefs::saveFailed().Add(
+        [&](std::error_code error, const std::string& file) { failed.emplace_back(error, file); });
 
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
@@ -687,7 +710,7 @@ TEST_F(PlayerPrefsTest, AChangedFileThatCantBeKeptIsNotSavedOver) {
     PlayerPrefs::SetInt("coin", 2);
     PlayerPrefs::Save();
     setrlimit(RLIMIT_FSIZE, &limit);
-    EXPECT_EQ(failed, std::vector{std::make_error_code(std::errc::file_too_large)});
+    EXPECT_EQ(failed, (std::vector{std::pair{std::make_error_code(std::errc::file_too_large), path + ".changed"}}));
     EXPECT_EQ(FileText(), theirs);
     EXPECT_EQ(FileText(".changed"), "missing");
 
@@ -822,8 +845,9 @@ TEST_F(PlayerPrefsTest, AStartRemovesOnlyTheLeftoversOfItsOwnWrites) {
 TEST_F(PlayerPrefsTest, ASaveThatRunsOutOfSpaceLeavesTheOldFileAndIsToldOnce) {
     PlayerPrefs::SetInt("coin", 1);
     PlayerPrefs::Save();
-    std::vector<std::error_code> told;
-    PlayerPrefs::saveFailed().Add([&](std::error_code error) { told.push_back(error); });
+    std::vector<std::pair<std::error_code, std::string>> told;
+    PlayerPrefs::saveFailed().Add(
+        [&](std::error_code error, const std::string& file) { told.emplace_back(error, file); });
 
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
@@ -838,7 +862,7 @@ TEST_F(PlayerPrefsTest, ASaveThatRunsOutOfSpaceLeavesTheOldFileAndIsToldOnce) {
 
     EXPECT_EQ(FileText(), Encode("i|coin|1;"));
     EXPECT_EQ(FileText(".tmp"), "missing");
-    EXPECT_EQ(told, std::vector{std::make_error_code(std::errc::file_too_large)});
+    EXPECT_EQ(told, (std::vector{std::pair{std::make_error_code(std::errc::file_too_large), path}}));
 
     PlayerPrefs::Save();
     EXPECT_FALSE(PlayerPrefs::isFailing());

@@ -21,6 +21,11 @@ TEST(PathTextTest, EscapesWhatWouldBreakOrGarbleTheSentence) {
         {"/tmp/overlong-\xc0\xaf", "/tmp/overlong-\\xc0\\xaf"},  // a slash spelt in two bytes
         {"/tmp/surrogate-\xed\xa0\x80", "/tmp/surrogate-\\xed\\xa0\\x80"},
         {"C:\\odd\\name", "C:\\odd\\name"},
+        {"/tmp/c1-\u0085next\u009b", "/tmp/c1-\\u0085next\\u009b"},
+        {"/tmp/line\u2028paragraph\u2029", "/tmp/line\\u2028paragraph\\u2029"},
+        {"/tmp/\u202egnp.exe", "/tmp/\\u202egnp.exe"},  // would read backwards in a terminal
+        {"/tmp/\u200e\u200f\u202a\u202d\u2066\u2069", "/tmp/\\u200e\\u200f\\u202a\\u202d\\u2066\\u2069"},
+        {"/tmp/not-\u00a0\u2027\u202f\u2065", "/tmp/not-\u00a0\u2027\u202f\u2065"},  // their neighbours stay
     };
     for (const auto& [path, shown] : cases) EXPECT_EQ(PathText::Escaped(path), shown) << path;
 }
@@ -40,8 +45,13 @@ TEST(PathTextTest, ShortensALongPathInTheMiddleByCharactersNotBytes) {
     for (int i = 0; i < 50; ++i) korean += "진";
     const std::string shortened = PathText::Shortened("/" + korean, 21);
     EXPECT_EQ(shortened, "/진진진진진진진\u2026진진진진진진진진진진진진");
-    // An escaped byte counts as one character, so the escape is never cut either.
-    EXPECT_EQ(PathText::Shortened(std::string(10, '\n'), 5), "\\n\u2026\\n\\n\\n");
+    // An escape counts as the columns that it takes on the screen, and is never cut.
+    EXPECT_EQ(PathText::Shortened(std::string(10, '\n'), 11), "\\n\\n\u2026\\n\\n\\n");
+    const std::string latin1 = "/media/j\xfcrgen/" + std::string(200, '\xe4') + "/BrenthPlayerPrefs.dat";
+    const std::string shortLatin1 = PathText::Shortened(latin1);
+    EXPECT_LE(shortLatin1.size(), PathText::MOST_SHOWN - 1 + std::string("\u2026").size()) << shortLatin1;
+    EXPECT_TRUE(shortLatin1.starts_with("/media/j\\xfcrgen/\\xe4")) << shortLatin1;
+    EXPECT_TRUE(shortLatin1.ends_with("\\xe4/BrenthPlayerPrefs.dat")) << shortLatin1;
 }
 
 }  // namespace
