@@ -12,18 +12,7 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 save=BrenthPlayerPrefs.dat
 
-fail() {
-    tail -n 20 "$work/log"
-    echo "FAILED: $1"
-    exit 1
-}
-
-send() {
-    echo "$1" >&"${GAME[1]}"
-    local answer
-    read -r -t 120 answer <&"${GAME[0]}" || fail "no answer to '$1'"
-    [[ $answer != error:* ]] || fail "'$1': $answer"
-}
+. "$here/common.sh"
 
 # Whether a command is answered without an error.
 ask() {
@@ -62,9 +51,7 @@ play_while_synced() {
     other_computer "$folder" 444444
 
     coproc GAME { exec "$build/vantrel-dev" play --locale "$locale" --data-dir "$folder" - 2>"$work/log"; }
-    while read -r line; do
-        [[ -z $line || $line == \#* ]] || send "$line"
-    done <"$here/../play/common/Title.inc"
+    send_script "$here/../play/common/Title.inc"
     send "until focus UI_Lobby"
 
     synced_in "$folder" 424242
@@ -99,9 +86,7 @@ play_while_synced() {
 
     # Ended from outside, as by SIGTERM, the game draws nothing more: standard error tells the copy.
     coproc GAME { exec "$build/vantrel-dev" play --locale "$locale" --data-dir "$folder" - 2>"$work/log"; }
-    while read -r line; do
-        [[ -z $line || $line == \#* ]] || send "$line"
-    done <"$here/../play/common/Title.inc"
+    send_script "$here/../play/common/Title.inc"
     send "until focus UI_Lobby"
     synced_in "$folder" 444444
     send "quit terminated"

@@ -19,11 +19,7 @@ play() {
     return $status
 }
 
-fail() {
-    tail -n 20 "$work/log"
-    echo "FAILED: $1"
-    exit 1
-}
+. "$here/common.sh"
 
 # The value as the game saved it, changed by hand: its digest no longer matches.
 edit_coins() {

@@ -9,18 +9,7 @@ here=$(dirname "$(readlink -f "$0")")
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
-fail() {
-    tail -n 20 "$work/log"
-    echo "FAILED: $1"
-    exit 1
-}
-
-send() {
-    echo "$1" >&"${GAME[1]}"
-    local answer
-    read -r -t 120 answer <&"${GAME[0]}" || fail "no answer to '$1'"
-    [[ $answer != error:* ]] || fail "'$1': $answer"
-}
+. "$here/common.sh"
 
 # play_while_saves_fail LOCALE MESSAGE: MESSAGE is the popup's text, up to the end of the reason.
 play_while_saves_fail() {
@@ -30,9 +19,7 @@ play_while_saves_fail() {
 
     # The limit would also stop the log, so it goes through a pipe.
     coproc GAME { exec "$build/vantrel-dev" play --locale "$locale" --data-dir "$folder" - 2> >(exec cat >"$work/log"); }
-    while read -r line; do
-        [[ -z $line || $line == \#* ]] || send "$line"
-    done <"$here/../play/common/Title.inc"
+    send_script "$here/../play/common/Title.inc"
     send "until focus UI_Lobby"
     local saved
     saved=$(stat -c %s "$folder/BrenthPlayerPrefs.dat")

@@ -14,11 +14,7 @@ play() {
     timeout -k 10 120 "$build/vantrel-dev" play --data-dir "$data" "$1" >"$work/log" 2>&1
 }
 
-fail() {
-    tail -n 20 "$work/log"
-    echo "FAILED: $1"
-    exit 1
-}
+. "$here/common.sh"
 
 play "$here/Progress.play" || fail "making the player"
 mkdir "$data/$save.tmp"

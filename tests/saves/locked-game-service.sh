@@ -10,18 +10,7 @@ here=$(dirname "$(readlink -f "$0")")
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
-fail() {
-    tail -n 20 "$work/log"
-    echo "FAILED: $1"
-    exit 1
-}
-
-send() {
-    echo "$1" >&"${GAME[1]}"
-    local answer
-    read -r -t 120 answer <&"${GAME[0]}" || fail "no answer to '$1'"
-    [[ $answer != error:* ]] || fail "'$1': $answer"
-}
+. "$here/common.sh"
 
 # Another program's write transaction on the file $1, held until let_go.
 hold_lock() {
@@ -70,9 +59,7 @@ try_again() {
     let_go
     send "press \"RETRY\""
     send "until no object ServiceFileView"
-    while read -r line; do
-        [[ -z $line || $line == \#* ]] || send "$line"
-    done <"$here/../play/common/Title.inc"
+    send_script "$here/../play/common/Title.inc"
     send "until focus UI_Lobby"
     send "expect label Information/Level 30"
     send "expect label Information/Coin 300,000"
