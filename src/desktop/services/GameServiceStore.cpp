@@ -115,6 +115,21 @@ GameServiceStore::GameServiceStore(const std::filesystem::path& file, int lockWa
     }
 }
 
+std::string GameServiceStore::Logged(const std::filesystem::path& path) {
+    std::string logged;
+    for (const char character : path.string()) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte == '\n') {
+            logged += "\\n";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            logged += fmt::format("\\x{:02x}", byte);
+        } else {
+            logged += character;
+        }
+    }
+    return logged;
+}
+
 std::filesystem::path GameServiceStore::BackupOf(const std::filesystem::path& file) {
     return file.string() + ".bak";
 }
@@ -126,21 +141,21 @@ void GameServiceStore::Recover(const std::filesystem::path& file, std::vector<st
     const auto keepAside = [&](const std::filesystem::path& damaged) {
         const std::filesystem::path aside = KeepAside(damaged);
         if (keptAside) keptAside->push_back(aside);
-        return aside.string();
+        return Logged(aside);
     };
 
     // Each step is told once it is done, so that the log never names a copy that a failure left unmade.
     if (!IsMissing(file)) {
-        Log::Warning(fmt::format("{} is damaged. It is kept as {}.", file.string(), keepAside(file)));
+        Log::Warning(fmt::format("{} is damaged. It is kept as {}.", Logged(file), keepAside(file)));
     } else {
-        Log::Warning(fmt::format("{} is missing.", file.string()));
+        Log::Warning(fmt::format("{} is missing.", Logged(file)));
     }
     if (!hasBackup && !IsMissing(backup)) {
-        Log::Warning(fmt::format("{} is not a file of the game's, and is left as it stands.", backup.string()));
+        Log::Warning(fmt::format("{} is not a file of the game's, and is left as it stands.", Logged(backup)));
     }
     if (isBackupWhole) {
         Database(backup).CopyTo(file);
-        Log::Warning(fmt::format("Its backup {} takes its place.", backup.string()));
+        Log::Warning(fmt::format("Its backup {} takes its place.", Logged(backup)));
     } else if (hasBackup) {
         Log::Warning(fmt::format("Its damaged backup is kept as {}.", keepAside(backup)));
     }

@@ -23,6 +23,9 @@ public:
                               int lockWaitMilliseconds = Database::LOCK_WAIT_MILLISECONDS);
 
     static std::filesystem::path BackupOf(const std::filesystem::path& file);
+    /// A path as a line of the log names it: a control character in a folder's name, such as a line feed, is written
+    /// out, so that it can neither break the line nor steer the terminal.
+    static std::string Logged(const std::filesystem::path& path);
     /// Keeps a damaged file aside as `.damaged` (then `.damaged2`...: an earlier one is never overwritten), and puts a
     /// whole backup in its place, or in the place of a missing file. A damaged backup is kept aside too, and then the
     /// next open begins an empty file; what stands at the backup's name and is no regular file

@@ -84,7 +84,7 @@ std::optional<LocalGameService::Fault> LocalGameService::TryToRun(const Work& wo
         }
         // Told once it is so: a file that a full disk stops is taken away again, and tried for at the next use.
         if (std::exchange(_isRecovering, false) && _store->isBegun()) {
-            Log::Warning(fmt::format("A new {} has begun.", _file.string()));
+            Log::Warning(fmt::format("A new {} has begun.", GameServiceStore::Logged(_file)));
         }
         _keptAside.clear();
         return std::nullopt;
@@ -97,7 +97,9 @@ std::optional<LocalGameService::Fault> LocalGameService::TryToRun(const Work& wo
 
 bool LocalGameService::Attempt(const Work& work) {
     const std::optional<Fault> fault = TryToRun(work);
-    if (fault) Log::Warning(fmt::format("The game service cannot use {}: {}.", _file.string(), fault->what));
+    if (fault)
+        Log::Warning(fmt::format("The game service cannot use {}: {}.", GameServiceStore::Logged(_file),
+                                 GameServiceStore::Logged(fault->what)));
     return !fault;
 }
 
@@ -135,7 +137,8 @@ void LocalGameService::UseForSignIn(Work work, std::function<void()> then, std::
         });
         return;
     }
-    Log::Warning(fmt::format("The game service cannot use {}: {}.", _file.string(), fault->what));
+    Log::Warning(fmt::format("The game service cannot use {}: {}.", GameServiceStore::Logged(_file),
+                             GameServiceStore::Logged(fault->what)));
     ShowFault(*fault, std::move(work), std::move(then));
 }
 

@@ -439,6 +439,25 @@ TEST_F(LocalGameServiceTest, WhatIsNoFileAtTheBackupsNameIsPassedOver) {
     EXPECT_TRUE(fs::is_empty(backup));
 }
 
+/// A folder's name may hold a line feed; the log keeps one line a record all the same.
+TEST_F(LocalGameServiceTest, TheLogWritesOutTheControlCharactersOfAPath) {
+    const fs::path odd = fs::path(folder) / "two\nlines\x1b[31m";
+    fs::create_directories(odd);
+    const fs::path file = odd / LocalGameService::FILENAME;
+    ASSERT_EQ(Start(odd), true);
+    WriteFile(file, std::string(8192, 'x'));
+    std::vector<std::string> log;
+    const int listener = Log::AddListener([&](Log::Level, std::string_view line) { log.emplace_back(line); });
+    EXPECT_EQ(Start(odd), true);
+    Log::RemoveListener(listener);
+
+    ASSERT_FALSE(log.empty());
+    for (const std::string& line : log) {
+        EXPECT_EQ(line.find_first_of("\n\x1b"), std::string::npos) << line;
+        EXPECT_NE(line.find("two\\nlines\\x1b[31m"), std::string::npos) << line;
+    }
+}
+
 TEST_F(LocalGameServiceTest, ACopyKeptAsideIsNamedWhenTheFileCannotBeBegunAnew) {
     const fs::path file = fs::path(folder) / LocalGameService::FILENAME;
     ASSERT_EQ(Start(folder), true);
