@@ -28,9 +28,16 @@ namespace {
 
 constexpr const char* SAVE_FAILED_MESSAGE =
     "Your progress could not be saved to {0}: {1}.\nThe game keeps it and saves it as soon as it can.";
+/// Before the player's quit, which the failure holds back once.
+constexpr const char* SAVE_FAILED_AT_QUIT_MESSAGE =
+    "Your progress could not be saved to {0}: {1}.\nThe game stays open, so that it is not lost. Quit again to leave "
+    "without saving it.";
+/// On standard error, once the game has ended.
+constexpr const char* SAVE_FAILED_AT_END_MESSAGE =
+    "Your progress could not be saved to {0}: {1}.\nWhat was played since the last save that worked is lost.";
 constexpr const char* CHANGE_KEPT_MESSAGE =
     "Another program, perhaps a sync from another computer, changed your save file during play.\nThat version is kept "
-    "as {0}.\nThe game goes on with its own progress.";
+    "as {0}.\nYour save file holds the progress made on this computer.";
 
 /// A path in a popup's text: shortened, and with its brackets taken as text rather than markup.
 std::string Shown(const std::string& path) {
@@ -50,8 +57,11 @@ void GameRealtimeManager::Created() {
         if (GameRealtimeManager* manager = ExistingInstance()) return manager->QuitAsked();
         Application::Quit();
     });
-    Brenth::PlayerPrefs::saveFailed().Add(
-        *this, [this](std::error_code error, const std::string& file) { StartRoutine(TellSaveFailed(error, file)); });
+    Brenth::PlayerPrefs::saveFailed().Add(*this, [this](std::error_code error, const std::string& file) {
+        _failure = error;
+        _failedFile = file;
+        if (!_isQuitting && !_isTellingBeforeQuit) StartRoutine(TellSaveFailed(error, file));
+    });
     Brenth::PlayerPrefs::changeKeptAside().Add(*this, [this](const std::string& aside) {
         // Nothing is drawn any more once the game quits: standard error is all there is left to tell it on.
         if (_isQuitting) {
@@ -105,31 +115,52 @@ void GameRealtimeManager::ApplicationQuitting() {
     SingletonMonoBehaviour::ApplicationQuitting();
     _isQuitting = true;
     SaveAll();
+    // Nothing is drawn any more once the game quits: standard error is all there is left to tell it on.
+    if (Brenth::PlayerPrefs::isFailing()) {
+        fmt::print(stderr, "{}\n",
+                   stringTool::Format(Localization::Get(SAVE_FAILED_AT_END_MESSAGE),
+                                      {PathText::Escaped(_failedFile), ErrorReason(_failure)}));
+    }
 }
 
 void GameRealtimeManager::QuitAsked() {
     if (_isTellingBeforeQuit || applicationQuit) return Application::Quit();
-    StartRoutine(QuitOnceTold());
+    StartRoutine(QuitOnceSaved());
 }
 
-Routine GameRealtimeManager::QuitOnceTold() {
-    co_await TellChangeBeforeQuit();
-    Application::Quit();
+Routine GameRealtimeManager::QuitOnceSaved() {
+    co_await SaveBeforeQuit();
+    if (!_isQuitHeld) Application::Quit();
 }
 
-Routine GameRealtimeManager::TellChangeBeforeQuit() {
-    const std::optional<std::string> aside = Brenth::PlayerPrefs::KeepChangedFile();
-    if (!aside) co_return;
+Routine GameRealtimeManager::SaveBeforeQuit() {
     _isTellingBeforeQuit = true;
+    const std::optional<std::string> aside = Brenth::PlayerPrefs::KeepChangedFile();
+    if (aside) co_await Tell(stringTool::Format(Localization::Get(CHANGE_KEPT_MESSAGE), {Shown(*aside)}));
+    SaveAll();
+    if (!Brenth::PlayerPrefs::isFailing()) _hasHeldQuit = false;
+    _isQuitHeld = Brenth::PlayerPrefs::isFailing() && !std::exchange(_hasHeldQuit, true);
+    if (_isQuitHeld) {
+        co_await Tell(stringTool::Format(Localization::Get(SAVE_FAILED_AT_QUIT_MESSAGE),
+                                         {Shown(_failedFile), ErrorReason(_failure)}));
+    }
+    _isTellingBeforeQuit = false;
+}
+
+Routine GameRealtimeManager::Tell(std::string text) {
     co_await NextFrame();  // after the popup that asked to quit has closed
+    _isPopupOpen = true;
     UI_Popup::ShowOK(
-        UI_Popup::DEFAULT_TITLE, stringTool::Format(Localization::Get(CHANGE_KEPT_MESSAGE), {Shown(*aside)}),
-        [this] { _isTellingBeforeQuit = false; }, true, 0);
-    co_await WaitTrue([this] { return _isTellingBeforeQuit; });
+        UI_Popup::DEFAULT_TITLE, text, [this] { _isPopupOpen = false; }, true, 0);
+    co_await WaitTrue([this] { return _isPopupOpen; });
 }
 
 Routine GameRealtimeManager::QuitProcess() {
-    co_await TellChangeBeforeQuit();
+    co_await SaveBeforeQuit();
+    if (std::exchange(_isQuitHeld, false)) {
+        applicationQuit = false;
+        co_return;
+    }
     UI_Wait::Show(nullptr, 0);
     GameServiceHelper::CancelLoadScoresRequest();
     TimeCount timeOut(QUIT_TIME_OUT, false);

@@ -11,9 +11,9 @@ namespace vantrel {
 /// Saves the settings and the game data in one write whenever the application is paused and when it quits, and mutes a
 /// paused application outside a race. When a save fails after one that did not, it tells the player once, after the
 /// race if one is running: the state waits in memory for the next save that works. So is each copy kept aside of a save
-/// file that another program changed. The player's quit, by the lobby's QUIT or the window's close, first looks for
-/// such a file, and shows its copy before the game ends; one found at the quit-time save itself, as after SIGTERM, is
-/// told on standard error.
+/// file that another program changed. The player's quit, by the lobby's QUIT or the window's close, saves first and
+/// tells what that met before the game ends: a copy kept aside, or a save that fails, which keeps the game open until
+/// the player quits again. What the quit-time save itself meets, as after SIGTERM, is told on standard error.
 class GameRealtimeManager : public SingletonMonoBehaviour<GameRealtimeManager> {
 public:
     static constexpr int GARBAGE_COLLECT_TIME = 5;
@@ -38,18 +38,25 @@ private:
     void ApplicationQuitting() override;
 
     Routine QuitProcess();
-    /// The window's close: at once, once a copy kept aside is shown. Asked again meanwhile, it quits.
+    /// The window's close: once the save before it is told. Asked again meanwhile, it quits.
     void QuitAsked();
-    Routine QuitOnceTold();
-    /// Keeps aside a save file that another program changed, and waits until the player has closed the popup that
-    /// tells where.
-    Routine TellChangeBeforeQuit();
+    Routine QuitOnceSaved();
+    /// Saves, and waits until the player has read what that met: the copy kept aside of a save file that another
+    /// program changed, or a save that fails, which holds the quit back once.
+    Routine SaveBeforeQuit();
+    /// Shows `text` and waits until the player closes it.
+    Routine Tell(std::string text);
     /// Outside a race, while the saves still fail.
     Routine TellSaveFailed(std::error_code error, std::string file);
     Routine TellChangeKeptAside(std::string aside);
 
     bool _isQuitting = false;
     bool _isTellingBeforeQuit = false;
+    bool _isQuitHeld = false;   ///< the save before the quit failed, and the game stays open
+    bool _hasHeldQuit = false;  ///< once: the next quit ends the game whatever its save meets
+    std::error_code _failure;   ///< why the saves fail, while they do
+    std::string _failedFile;    ///< and the file that they fail on
+    bool _isPopupOpen = false;
 };
 
 }  // namespace vantrel
