@@ -212,26 +212,26 @@ std::string NameAside(const std::string& path, const Copy& copy, const std::stri
 
 /// A copy far too large is moved aside, never copied: the disk may not hold it twice. A rename can't leave the file's
 /// own folder, so the file that a linked save names is renamed beside itself, and the link, kept, is given the copy
-/// that replaces it. Whether the file is out of the way.
-[[nodiscard]] bool MoveAside(const Copy& copy, bool isLinkKept) {
+/// that replaces it. Where the file went, or nothing when it is still in the way.
+std::optional<std::string> MoveAside(const Copy& copy, bool isLinkKept, const std::string& why = ".damaged") {
     std::error_code error;
     const std::string file = isLinkKept ? WholeFile::FinalTarget(copy.path, error) : copy.path;
-    const std::string aside = NameAside(file, copy);
+    const std::string aside = NameAside(file, copy, why);
     if (!error) std::filesystem::rename(file, aside, error);
     if (error) {
         Log::Warning("The file " + PathText::Escaped(file) +
                      " is far too large to be a save, and can't be moved: " + error.message());
-        return false;
+        return std::nullopt;
     }
     Log::Warning("The file " + PathText::Escaped(file) + " is far too large to be a save. It is kept as " +
                  PathText::Escaped(aside));
-    return true;
+    return aside;
 }
 
 /// An earlier damaged copy is never overwritten: it may be the one that can still be mended by hand. Whether a copy is
 /// kept, now or before: where there is none, nothing may be written over the file.
 [[nodiscard]] bool KeepDamaged(const Copy& copy, bool isLinkKept = false) {
-    if (copy.isTooLarge()) return MoveAside(copy, isLinkKept);
+    if (copy.isTooLarge()) return MoveAside(copy, isLinkKept).has_value();
     const std::string aside = NameAside(copy.path, copy);
     if (aside.empty()) return true;
     if (Write(aside, *copy.text)) return false;
@@ -270,6 +270,12 @@ std::error_code KeepChanged(const Store& store, std::string& aside, std::string*
     if (IdentityAt(store.path) == store.known) return {};
     const Copy found = Examine(store.path);
     if (found.error == std::errc::no_such_file_or_directory) return {};
+    if (found.isTooLarge()) {
+        const std::optional<std::string> moved = MoveAside(found, true, ".changed");
+        if (moved) aside = *moved;
+        if (!moved && failedOn) *failedOn = SavedFile(store);
+        return moved ? std::error_code() : found.error;
+    }
     if (found.error) {
         if (failedOn) *failedOn = SavedFile(store);
         Log::Warning("Another program changed the save file " + PathText::Escaped(store.path) +

@@ -57,6 +57,7 @@ bool IsSystemError(std::error_code error) {
 
 const char* KeyOf(std::error_code error) {
     if (error == WholeFile::Fault::NotARegularFile) return "it is not a regular file. Move it somewhere else";
+    if (error == WholeFile::Fault::TooLarge) return "it is far too large to be a save. Move it somewhere else";
     return IsSystemError(error) ? SystemErrorKey(error.value()) : nullptr;
 }
 

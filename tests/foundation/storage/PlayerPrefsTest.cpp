@@ -678,6 +678,29 @@ TEST_F(PlayerPrefsTest, AFileRewrittenInPlaceAfterASaveIsKeptAside) {
     EXPECT_EQ(FileText(), Encode("i|coin|3;"));
 }
 
+/// A file far too large to be a save, put in its place during play, is moved aside whole by a rename, never copied.
+TEST_F(PlayerPrefsTest, AFarTooLargeFileInTheSavesPlaceIsMovedAsideBeforeASave) {
+    namespace fs = std::filesystem;
+    PlayerPrefs::Save();
+    std::ofstream(path + ".sync").close();
+    fs::resize_file(path + ".sync", WholeFile::MOST_BYTES + 1);  // sparse: it takes no room
+    fs::rename(path + ".sync", path);
+    struct stat before {};
+    stat(path.c_str(), &before);
+    std::vector<std::string> told;
+    PlayerPrefs::changeKeptAside().Add([&](const std::string& copy) { told.push_back(copy); });
+
+    PlayerPrefs::SetInt("coin", 2);
+    PlayerPrefs::Save();
+    PlayerPrefs::changeKeptAside().Clear();
+    EXPECT_EQ(told, std::vector{path + ".changed"});
+    struct stat after {};
+    ASSERT_EQ(stat((path + ".changed").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(FileText(), Encode("i|coin|2;"));
+    EXPECT_FALSE(PlayerPrefs::isFailing());
+}
+
 /// A save that its owner kept from other eyes is kept from them in its copy too.
 TEST_F(PlayerPrefsTest, TheCopyOfAChangedFileKeepsItsPermissions) {
     PlayerPrefs::Save();

@@ -36,6 +36,7 @@ const std::pair<std::error_code, const char*> TOLD[] = {
     {SystemError(ELOOP), "링크가 고리처럼 서로를 가리킵니다. 링크가 파일이나 폴더를 가리키도록 고쳐 주세요"},
     {SystemError(ENOTDIR), "폴더가 있어야 할 자리에 파일이 있습니다. 그 파일을 다른 곳으로 옮겨 주세요"},
     {WholeFile::Fault::NotARegularFile, "일반 파일이 아닙니다. 다른 곳으로 옮겨 주세요"},
+    {WholeFile::Fault::TooLarge, "저장 파일이라기에는 너무 큽니다. 다른 곳으로 옮겨 주세요"},
     {SystemError(EEXIST), "그 자리에 이미 다른 것이 있습니다. 그것을 다른 곳으로 옮겨 주세요"},
     {SystemError(ENOENT), "경로에 있는 폴더가 없습니다. 그 폴더가 있는 드라이브를 연결하거나 폴더를 만들어 주세요"},
     {SystemError(ENAMETOOLONG), "이름이 시스템에서 허용하기에 너무 깁니다. 더 짧은 --data-dir을 지정해 주세요"},
