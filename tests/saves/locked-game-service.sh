@@ -66,7 +66,7 @@ try_again() {
     send "quit"
     wait "$GAME_PID" || fail "$locale: the game ended with an error"
     [[ -d $folder/GameService.sqlite.bak.new ]] || fail "$locale: the folder at the backup's draft was taken away"
-    [[ $(sqlite3 "$folder/GameService.sqlite.bak" 'SELECT COUNT(*) FROM profiles' 2>/dev/null || echo 1) == 1 ]] ||
+    [[ $(sqlite3 "$folder/GameService.sqlite.bak" 'SELECT COUNT(*) FROM profiles') == 1 ]] ||
         fail "$locale: the backup holds another profile"
     ls "$folder" | grep -q damaged && fail "$locale: a file was kept aside as damaged"
     return 0
