@@ -23,3 +23,14 @@ send_script() {
         [[ -z $line || $line == \#* ]] || send "$line"
     done <"$1"
 }
+
+# retry_into_the_lobby: presses RETRY on the game service's view, plays into the lobby, and expects the player that
+# Progress.play makes there.
+retry_into_the_lobby() {
+    send "press \"RETRY\""
+    send "until no object ServiceFileView"
+    send_script "$here/../play/common/Title.inc"
+    send "until focus UI_Lobby"
+    send "expect label Information/Level 30"
+    send "expect label Information/Coin 300,000"
+}

@@ -57,12 +57,7 @@ try_again() {
     cmp -s "$folder/BrenthPlayerPrefs.dat" "$work/save" || fail "$locale: the save changed"
 
     let_go
-    send "press \"RETRY\""
-    send "until no object ServiceFileView"
-    send_script "$here/../play/common/Title.inc"
-    send "until focus UI_Lobby"
-    send "expect label Information/Level 30"
-    send "expect label Information/Coin 300,000"
+    retry_into_the_lobby
     send "quit"
     wait "$GAME_PID" || fail "$locale: the game ended with an error"
     [[ -d $folder/GameService.sqlite.bak.new ]] || fail "$locale: the folder at the backup's draft was taken away"

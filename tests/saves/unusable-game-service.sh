@@ -42,12 +42,7 @@ without_right() {
     cmp -s "$folder/BrenthPlayerPrefs.dat" "$work/save" || fail "$mode: the save changed"
 
     chmod 600 "$folder/GameService.sqlite"
-    send "press \"RETRY\""
-    send "until no object ServiceFileView"
-    send_script "$here/../play/common/Title.inc"
-    send "until focus UI_Lobby"
-    send "expect label Information/Level 30"
-    send "expect label Information/Coin 300,000"
+    retry_into_the_lobby
     send "quit"
     wait "$GAME_PID" || fail "$mode: the game ended with an error"
     ls "$folder" | grep -q damaged && fail "$mode: a file was kept aside as damaged"
